@@ -1,0 +1,35 @@
+// A set of named files, stored as a zip.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quindle {
+
+using FileSet = std::map<std::string, std::string, std::less<>>;
+
+class Archive {
+public:
+    // Throws ContentError when the bytes are not a whole zip.
+    explicit Archive(std::string bytes);
+    ~Archive();
+
+    static std::string Pack(const FileSet& files);
+
+    bool Has(std::string_view name) const { return _indices.contains(name); }
+    // Throws ContentError when the file is missing or fails its checksum.
+    std::string Read(std::string_view name) const;
+    std::vector<std::string> List(std::string_view prefix) const;
+
+private:
+    struct Zip;
+
+    std::string _bytes;
+    std::unique_ptr<Zip> _zip;
+    std::map<std::string, size_t, std::less<>> _indices;
+};
+
+}  // namespace quindle

@@ -29,6 +29,8 @@ namespace FrameLoop {
 Delegate<void()>& On(Phase phase);
 // Advances the clocks, runs every phase and frees what died. It does not draw.
 void Step(float realDelta = Time::kDefaultDelta);
+// The frames per second that the window aims at.
+inline int targetFrameRate = 45;
 
 }  // namespace FrameLoop
 

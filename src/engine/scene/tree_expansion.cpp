@@ -150,7 +150,7 @@ private:
 
     // Lays a node over an object: values replace, components merge by field, children are added.
     void Merge(Json& object, const Json& node, const Parameters& parameters) {
-        static constexpr std::string_view kDirectives[] = {"template", "with", "params", "repeat", "if"};
+        static constexpr std::string_view kDirectives[] = {"template", "with", "params", "repeat", "if", "partial"};
         for (const Json::Member& member : node.members()) {
             const std::string& key = member.key;
             if (key == "children") {

@@ -1,0 +1,33 @@
+# What play.sh and test.sh share: the Debian 12 packages, and the build.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build mold pkg-config
+    libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-quicksand fonts-noto-core fonts-noto-cjk
+    libbullet-dev librecast-dev libopenal-dev libsqlite3-dev libzip-dev libgmp-dev libglm-dev libssl-dev
+    nlohmann-json3-dev libpugixml-dev libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+TEST_PACKAGES=(xvfb xauth xdotool libglx-mesa0 tzdata)
+
+install_missing() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so nothing is installed for you. The game needs the likes of: $*"
+        return
+    fi
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [ARGUMENTS FOR cmake --build]
+build() {
+    [ -f "$2/build.ninja" ] || cmake --preset "$1"
+    cmake --build "$2" "${@:3}"
+}

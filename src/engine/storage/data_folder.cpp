@@ -1,0 +1,118 @@
+#include "engine/storage/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/assets/files.h"
+#include "engine/storage/player_notices.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/storage_error.h"
+
+namespace quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBadSettingsNotice = "settings.json could not be read, so the default settings apply.";
+
+// A claim on the folder itself: it needs no room on the disk, and the system ends it when the process dies.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (_descriptor < 0) {
+            throw StorageError(
+                fmt::format("The data folder {} cannot be opened: {}.", folder.string(), std::strerror(errno)));
+        }
+        // A file system without locks fails in another way, which is no reason to keep the player out.
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(_descriptor);
+            throw StorageError(fmt::format(
+                "Another copy of the game is already running on the data folder {}; close it first.", folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(_descriptor); }
+
+private:
+    int _descriptor;
+};
+
+std::unique_ptr<FolderLock> folderLock;
+fs::path folderPath;
+Json folderSettings = Json::Record();
+
+Json ReadSettings(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return Json::Record();
+    try {
+        const std::optional<std::string> text = ReadFile(file);
+        Require(text.has_value(), "it cannot be opened");
+        Json settings = Json::Parse(*text);
+        Require(settings.IsRecord(), "it must hold a JSON object");
+        return settings;
+    } catch (const ContentError& error) {
+        Log::Error("{} is ignored: {}", file.string(), error.what());
+        PlayerNotices::Post(kBadSettingsNotice);
+        return Json::Record();
+    }
+}
+
+bool DropOlderEvents(const fs::path& file) {
+    const std::string lines = ReadFile(file).value_or("");
+    const size_t keep = std::min<size_t>(lines.size(), DataFolder::kMaxEventBytes / 2);
+    const size_t cut = lines.find('\n', lines.size() - keep);
+    return WriteFile(file, cut == std::string::npos ? "" : lines.substr(cut + 1));
+}
+
+}  // namespace
+
+void DataFolder::Open(const fs::path& folder) {
+    Close();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw StorageError(fmt::format("The data folder {} cannot be made: {}.", folder.string(), error.message()));
+    }
+    auto lock = std::make_unique<FolderLock>(folder);
+    Prefs::Open(folder / "prefs.db");
+    folderLock = std::move(lock);
+    folderPath = folder;
+    folderSettings = ReadSettings(folder / "settings.json");
+}
+
+bool DataFolder::Close() {
+    if (!folderLock) return true;
+    const bool saved = Prefs::Close();
+    folderLock.reset();
+    folderPath.clear();
+    return saved;
+}
+
+const fs::path& DataFolder::path() {
+    return folderPath;
+}
+
+const Json& DataFolder::settings() {
+    return folderSettings;
+}
+
+void DataFolder::SetSettings(Json settings) {
+    folderSettings = std::move(settings);
+}
+
+void DataFolder::AppendEvent(const Json& event) {
+    if (folderPath.empty()) return;
+    const fs::path file = folderPath / "events.jsonl";
+    const std::string line = event.Dump() + "\n";
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    if (!missing && size + line.size() > kMaxEventBytes && !DropOlderEvents(file)) return;
+    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+}
+
+}  // namespace quindle

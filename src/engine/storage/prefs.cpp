@@ -1,0 +1,161 @@
+#include "engine/storage/prefs.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/player_notices.h"
+#include "engine/storage/prefs_database.h"
+#include "engine/storage/storage_error.h"
+
+namespace quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDamagedNotice = "Your save could not be read. It was set aside and a new game has begun.";
+constexpr const char* kSaveFailedNotice = "The game could not be saved. Is the disk full? Your last save is safe.";
+
+struct Store {
+    PrefTable values;
+    PrefKeys changed;
+    std::optional<PrefsDatabase> database;
+    bool lastSaveFailed = false;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+const PrefValue* Lookup(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : &found->second;
+}
+
+void WarnWrongType(std::string_view key, std::string_view wanted) {
+    Log::Warning("The preference \"{}\" is not {}; using its default", key, wanted);
+}
+
+void Load(const fs::path& file) {
+    PrefsDatabase database(file);
+    store().values = database.ReadAll();
+    store().database.emplace(std::move(database));
+}
+
+// Renames `file`, and its journal if it has one, to the first name that no earlier damaged save has taken.
+fs::path MoveAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+    fs::rename(file, aside);
+    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal)) {
+        fs::rename(journal, aside.string() + "-journal");
+    }
+    return aside;
+}
+
+void LoadOrSetAside(const fs::path& file) {
+    try {
+        Load(file);
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage || !fs::exists(file)) throw;
+        const fs::path aside = MoveAside(file);
+        Log::Error("The save {} cannot be read ({}); it was moved to {}", file.string(), error.what(), aside.string());
+        PlayerNotices::Post(kDamagedNotice);
+        Load(file);
+    }
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    const PrefValue* value = Lookup(key);
+    if (!value) return fallback;
+    if (const auto* number = std::get_if<int64_t>(value); number && std::in_range<int>(*number)) {
+        return static_cast<int>(*number);
+    }
+    WarnWrongType(key, "a 32-bit integer");
+    return fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    const PrefValue* value = Lookup(key);
+    if (!value) return fallback;
+    if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+    if (const auto* whole = std::get_if<int64_t>(value)) return static_cast<float>(*whole);
+    WarnWrongType(key, "a number");
+    return fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    if (const PrefValue* value = Lookup(key)) {
+        if (const auto* text = std::get_if<std::string>(value)) return *text;
+        WarnWrongType(key, "a text");
+    }
+    return std::string(fallback);
+}
+
+std::optional<PrefValue> Prefs::Find(std::string_view key) {
+    const PrefValue* value = Lookup(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void Prefs::Set(std::string_view key, PrefValue value) {
+    if (const PrefValue* old = Lookup(key); old && *old == value) return;
+    store().values.insert_or_assign(std::string(key), std::move(value));
+    store().changed.emplace(key);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return Lookup(key) != nullptr;
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
+}
+
+void Prefs::DeleteAll() {
+    for (const auto& [key, value] : store().values) store().changed.insert(key);
+    store().values.clear();
+}
+
+bool Prefs::Save() {
+    Store& prefs = store();
+    if (!prefs.database || prefs.changed.empty()) return true;
+    try {
+        prefs.database->Write(prefs.values, prefs.changed);
+    } catch (const DatabaseError& error) {
+        // Said once per spell of failures: the autosave would repeat it every few seconds.
+        if (!std::exchange(prefs.lastSaveFailed, true)) {
+            Log::Error("The game could not be saved ({}); the last save is kept and saving will be tried again",
+                       error.what());
+            PlayerNotices::Post(kSaveFailedNotice);
+        }
+        return false;
+    }
+    if (std::exchange(prefs.lastSaveFailed, false)) Log::Info("Saving works again");
+    prefs.changed.clear();
+    return true;
+}
+
+bool Prefs::lastSaveFailed() {
+    return store().lastSaveFailed;
+}
+
+void Prefs::Open(const fs::path& file) {
+    Close();
+    try {
+        LoadOrSetAside(file);
+    } catch (const std::runtime_error& error) {
+        throw StorageError(fmt::format("The save {} cannot be opened: {}.", file.string(), error.what()));
+    }
+}
+
+bool Prefs::Close() {
+    const bool saved = Save();
+    store() = {};
+    return saved;
+}
+
+}  // namespace quindle

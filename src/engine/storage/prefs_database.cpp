@@ -1,0 +1,125 @@
+#include "engine/storage/prefs_database.h"
+
+#include <sqlite3.h>
+
+namespace quindle {
+namespace {
+
+// Long enough to sit out a backup tool reading the file, short enough not to freeze the game.
+constexpr int kBusyTimeoutMs = 250;
+
+void Check(sqlite3* db, int code) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    // SQLITE_ERROR is what a database with a foreign schema answers to our statements.
+    const bool isDamage =
+        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    throw DatabaseError(sqlite3_errmsg(db), isDamage);
+}
+
+void Execute(sqlite3* db, const char* sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : _db(db) { Check(db, sqlite3_prepare_v2(db, sql, -1, &_handle, nullptr)); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    void Bind(int index, int64_t value) { Check(_db, sqlite3_bind_int64(_handle, index, value)); }
+    void Bind(int index, double value) { Check(_db, sqlite3_bind_double(_handle, index, value)); }
+    void Bind(int index, const std::string& value) {
+        Check(_db, sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    bool NextRow() {
+        const int code = sqlite3_step(_handle);
+        Check(_db, code);
+        return code == SQLITE_ROW;
+    }
+
+    void Run() {
+        NextRow();
+        sqlite3_reset(_handle);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+    std::optional<PrefValue> Value(int column) {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER:
+                return int64_t{sqlite3_column_int64(_handle, column)};
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(_handle, column);
+            case SQLITE_NULL:
+                return std::nullopt;
+            default:
+                return Text(column);
+        }
+    }
+
+private:
+    sqlite3* _db;
+    sqlite3_stmt* _handle = nullptr;
+};
+
+void WriteRows(sqlite3* db, const PrefTable& values, const PrefKeys& changed) {
+    Execute(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Statement store(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
+    for (const std::string& key : changed) {
+        if (const auto found = values.find(key); found != values.end()) {
+            store.Bind(1, key);
+            std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+            store.Run();
+        } else {
+            erase.Bind(1, key);
+            erase.Run();
+        }
+    }
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) : _db(nullptr, sqlite3_close) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open(file.c_str(), &db);
+    _db.reset(db);
+    Check(db, code);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
+PrefTable PrefsDatabase::ReadAll() {
+    sqlite3* db = _db.get();
+    Statement integrity(db, "PRAGMA integrity_check(1)");
+    if (!integrity.NextRow() || integrity.Text(0) != "ok") throw DatabaseError(integrity.Text(0), true);
+
+    // The table is made by the first save, so that the game can start on a full disk.
+    PrefTable values;
+    if (!Statement(db, "SELECT 1 FROM sqlite_master").NextRow()) return values;
+
+    Statement rows(db, "SELECT key, value FROM prefs");
+    while (rows.NextRow()) {
+        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    }
+    return values;
+}
+
+void PrefsDatabase::Write(const PrefTable& values, const PrefKeys& changed) {
+    sqlite3* db = _db.get();
+    Execute(db, "BEGIN IMMEDIATE");
+    try {
+        WriteRows(db, values, changed);
+        Execute(db, "COMMIT");
+    } catch (const DatabaseError&) {
+        // Some failures have rolled back already, so the result is of no interest.
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace quindle

@@ -1,0 +1,51 @@
+#include "foundation/saved/daily_reset_model.h"
+
+#include "foundation/saved/prefs_def.h"
+#include "foundation/saved/prefs_json.h"
+#include "foundation/time/time_utils.h"
+
+namespace quindle {
+
+void DailyData::Reset(int deltaDays) {
+    *this = {.LoginDay = LoginDay + deltaDays, .LastLoginUtc = TimeUtils::UtcSecond()};
+}
+
+void DailyData::Save(const DailyData& data) {
+    PrefsJsonUtil::SetObject(PrefsDef::DAILY_RESET, data);
+}
+
+std::optional<DailyData> DailyData::FetchCache() {
+    return PrefsJsonUtil::GetObject<DailyData>(PrefsDef::DAILY_RESET);
+}
+
+void DailyResetModel::DailyInitData() {
+    _dataCache = DailyData::FetchCache();
+    if (_dataCache) {
+        CheckDayChange();
+        return;
+    }
+    _dataCache.emplace().Reset(0);
+    DailyData::Save(*_dataCache);
+    _bFirstLogin = true;
+}
+
+void DailyResetModel::CheckDayChange() {
+    const DateTime lastLogin = TimeUtils::FromEpochSeconds(_dataCache->LastLoginUtc);
+    const DateTime now = TimeUtils::LocalNow();
+    const int days = TimeUtils::GetTimeSpanDays(lastLogin, now);
+    if (days == 0 || now < lastLogin) return;
+    _dataCache->Reset(days);
+    DailyData::Save(*_dataCache);
+}
+
+void DailyResetModel::OnJoinGameOnce() {
+    ++_dataCache.value().JoinGameCnt;
+    DailyData::Save(*_dataCache);
+}
+
+void DailyResetModel::OnSignIn() {
+    _dataCache.value().HasSign = 1;
+    DailyData::Save(*_dataCache);
+}
+
+}  // namespace quindle

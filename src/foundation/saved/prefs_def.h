@@ -1,0 +1,70 @@
+// The keys of the preference store. Players' saves depend on these texts: never change one.
+#pragma once
+
+namespace quindle {
+namespace PrefsDef {
+
+// Start-up
+inline constexpr const char* DATA_UPDATE_VERSION = "DataUpdateVersion";
+inline constexpr const char* INSTALLATION_UTC = "installation_utc";
+inline constexpr const char* DAILY_RESET = "daily_reset";
+inline constexpr const char* COIN_CNT = "coin_cnt";
+
+// The park
+inline constexpr const char* COIN_CNT_BIG = "coin_cnt_big";
+inline constexpr const char* MONEY_ROBOT_BIG = "money_robot_big";
+inline constexpr const char* GEM_CNT = "gem_cnt";
+inline constexpr const char* FREE_GEM_UTC = "free_gem_utc";
+inline constexpr const char* PARK_STAR_CNT = "park_star_cnt";
+inline constexpr const char* RIDES_INST = "rides_inst";
+inline constexpr const char* RIDES_UP_ATTR_DATA = "rides_up_attr";
+inline constexpr const char* BALLOON_NORMAL = "balloon_normal";
+inline constexpr const char* BALLOON_VIP = "balloon_vip";
+inline constexpr const char* HAT_IN_STORE = "hat_in_store";
+inline constexpr const char* COLA_IN_STORE = "cola_in_store";
+inline constexpr const char* CUR_UNLOCKED_VEHICLE = "cur_unlocked_vehicle";
+inline constexpr const char* UNLOCKED_PARK_VEHICLE = "unlocked_park_vehicle";
+inline constexpr const char* TOURIST_DATA = "tourist_data";
+inline constexpr const char* ITEMS_INST = "items_inst";
+inline constexpr const char* COUNTER_OFFLINE = "counter_offline";
+inline constexpr const char* GAME_TYPE = "game_type";
+inline constexpr const char* TYCOON_EXP = "tycoon_exp";
+inline constexpr const char* TYCOON_LV = "tycoon_lv";
+
+// The bus run
+inline constexpr const char* CUR_LV = "cur_lv";
+inline constexpr const char* BUS_BUY_INFO = "bus_buy_info";
+inline constexpr const char* BUS_USING = "bus_using";
+
+// Businesses, events and the tutorial
+inline constexpr const char* GLOBAL_BUFFER = "global_buffer";
+inline constexpr const char* AD_VEHICLE_INFO = "ad_vehicle_info";
+inline constexpr const char* TRY_VEHICLE = "try_vehicle";
+inline constexpr const char* TOILET_INFO = "toilet_info";
+inline constexpr const char* TOILET_CLEANER_TIME = "toilet_cleaner_time";
+inline constexpr const char* NEXT_FIRE_TIME = "next_fire_time";
+inline constexpr const char* CNT_FIRE_COMPLETE = "cnt_fire_complete";
+inline constexpr const char* ISLAND_REGION_UNLOCKED = "island_region_unlocked";
+inline constexpr const char* ISLAND_STAR_CNT = "island_star_cnt";
+inline constexpr const char* GUIDE_MARK = "guide_mark";
+inline constexpr const char* QUEST_MARK = "quest_mark";
+
+// The shop and ads
+inline constexpr const char* HAS_BUY_NO_AD = "has_buy_no_ad";
+inline constexpr const char* PURCHASED_ITEMS = "purchased_items";
+inline constexpr const char* DISCOUNTED_PRODUCT_IDX = "discounted_product_idx";
+inline constexpr const char* DISCOUNT_END_TIME = "discount_end_time";
+inline constexpr const char* ACCUMULATE_PAID_0_025 = "accu_paid_0_025";
+inline constexpr const char* ACCUMULATE_PAID_0_045 = "accu_paid_0_045";
+
+// Reserved: nothing reads or writes these.
+inline constexpr const char* HAS_IAP = "has_iap";
+inline constexpr const char* BUILDING_INFO = "building_info";
+inline constexpr const char* MONEY_ROBOT = "money_robot";
+inline constexpr const char* TRY_SEGWAY = "try_segway";
+inline constexpr const char* TRY_EXCITING = "try_exciting";
+inline constexpr const char* ITEM_CHECK_ID = "item_check_id";
+inline constexpr const char* NEXT_FIRE_RIDES = "next_fire_rides";
+
+}  // namespace PrefsDef
+}  // namespace quindle

@@ -1,5 +1,7 @@
 #include "engine/core/frame_loop.h"
 
+#include "engine/input/input.h"
+
 namespace quindle::FrameLoop {
 namespace {
 
@@ -16,6 +18,7 @@ Delegate<void()>& On(Phase phase) {
 
 void Step(float realDelta) {
     Time::BeginFrame(realDelta);
+    Input::BeginFrame();
     for (const auto& phase : Phases()) phase();
     FreeDeadObjects();
 }

@@ -1,0 +1,115 @@
+// The built-in tasks for time, chance, variables and objects.
+#include "engine/behaviour/task.h"
+#include "engine/core/random.h"
+
+namespace quindle {
+namespace {
+
+// Seconds of game time: a number, or [least, most].
+class Wait : public Task {
+public:
+    void Describe(Fields& fields) override { fields("seconds", _seconds); }
+    void OnStart() override { _end = Time::Now() + Random::Range(_seconds.x, _seconds.y); }
+    TaskStatus OnUpdate() override { return Time::Now() < _end ? TaskStatus::Running : TaskStatus::Success; }
+
+private:
+    Vec2 _seconds{1};
+    float _end = 0;
+};
+
+class Idle : public Task {
+public:
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+};
+
+class Fail : public Task {
+public:
+    TaskStatus OnUpdate() override { return TaskStatus::Failure; }
+};
+
+// Not a condition: asked again at every tick, any chance would soon come up.
+class Chance : public Task {
+public:
+    void Describe(Fields& fields) override { fields("probability", _probability); }
+    TaskStatus OnUpdate() override { return SuccessIf(Random::Value() < _probability.Get()); }
+
+private:
+    Shared<float> _probability = 0.5f;
+};
+
+class IsTrue : public ConditionTask {
+public:
+    void Describe(Fields& fields) override { fields("value", _value); }
+    TaskStatus OnUpdate() override { return SuccessIf(_value.Get()); }
+
+private:
+    Shared<bool> _value;
+};
+
+class Compare : public ConditionTask {
+public:
+    void Describe(Fields& fields) override { fields("value", _value)("is", _operation)("to", _other); }
+    TaskStatus OnUpdate() override { return SuccessIf(Holds(_value.Get(), _operation, _other.Get())); }
+
+private:
+    Shared<double> _value;
+    Comparison _operation = Comparison::EqualTo;
+    Shared<double> _other;
+};
+
+template <class T>
+class SetVariable : public Task {
+public:
+    void Describe(Fields& fields) override { fields("variable", _variable)("to", _value); }
+    void OnStart() override { _variable.Set(_value.Get()); }
+
+private:
+    Shared<T> _variable;
+    Shared<T> _value;
+};
+
+using SetBool = SetVariable<bool>;
+using SetNumber = SetVariable<double>;
+using SetPoint = SetVariable<Vec3>;
+using SetObject = SetVariable<Ref<SceneObject>>;
+
+// Fails for a missing object too.
+class IsActive : public ConditionTask {
+public:
+    void Describe(Fields& fields) override { fields("object", _object); }
+    TaskStatus OnUpdate() override { return SuccessIf(_object.Get() && _object.Get()->IsActive()); }
+
+private:
+    SharedObject _object;
+};
+
+class SetActive : public Task {
+public:
+    void Describe(Fields& fields) override { fields("object", _object)("active", _active); }
+
+    TaskStatus OnUpdate() override {
+        SceneObject* target = _object.Get();
+        if (target) target->SetActive(_active.Get());
+        return SuccessIf(target);
+    }
+
+private:
+    SharedObject _object;
+    Shared<bool> _active = true;
+};
+
+REGISTER_TASK(Wait);
+REGISTER_TASK(Idle);
+REGISTER_TASK(Fail);
+REGISTER_TASK(Chance);
+REGISTER_TASK(IsTrue);
+REGISTER_TASK(Compare);
+REGISTER_TASK(SetBool);
+REGISTER_TASK(SetNumber);
+REGISTER_TASK(SetPoint);
+REGISTER_TASK(SetObject);
+REGISTER_TASK(IsActive);
+REGISTER_TASK(SetActive);
+
+}  // namespace
+}  // namespace quindle

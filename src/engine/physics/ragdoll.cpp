@@ -1,5 +1,6 @@
 #include "engine/physics/ragdoll.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -98,7 +99,7 @@ void Ragdoll::SetBodiesFree(bool free) {
         body->SetKinematic(!free);
         body->object()->Get<CapsuleCollider>()->SetEnabled(free);
     }
-    for (PosesBones* animator : object()->GetAllInChildren<PosesBones>()) animator->SetPosing(!free);
+    if (auto* animator = object()->GetInChildren<Animator>()) animator->SetEnabled(!free);
 }
 
 }  // namespace quindle

@@ -12,15 +12,6 @@ namespace quindle {
 
 class RigidBody;
 
-// What moves a figure's bones while it is not limp: its animator.
-class PosesBones {
-public:
-    virtual void SetPosing(bool posing) = 0;
-
-protected:
-    ~PosesBones() = default;
-};
-
 struct RagdollBone {
     std::string bone;  // an object's name below the figure; it hangs from the nearest listed bone above it
     Vec3 to{0};        // the limb is a capsule from the bone's origin to this local point, along one of its axes

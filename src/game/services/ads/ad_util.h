@@ -1,0 +1,67 @@
+// What the whole mediation shares: its clock, its hooks into the game and the no-ads purchase.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/services/ads/ad_cfg.h"
+#include "sdk/ad_bookkeeping.h"
+#include "sdk/ad_network.h"
+#include "sdk/third_event.h"
+
+namespace quindle {
+
+class ADSceneBase;
+class ADUnitBase;
+
+// By AD_CHANNEL.
+inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {kAdNetworkName, "huawei", "maxapplovin", "vivorpk", "opporpk", "huaweirpk", "tiktok", "topon", "minigame", "oppoapk", "vivoapk", "lumfex", "brightmoors", "zimbelsdk"};
+
+// What came of a request to load: something was there already, a load was added, or every unit is cooling down.
+enum class LoadResult { NoGroup, Exist, Cooldown, Add };
+
+// Filled by AdAgent.
+struct AdHooks {
+    std::function<void(const std::string& key)> calleeShowOnce4DailySave = [](const std::string&) {};
+    std::function<int(const std::string& key)> calleeDailyShowCnt = [](const std::string&) { return 0; };
+    std::function<void(bool available)> calleeVideoStateChange = [](bool) {};
+    std::function<int()> calleeFetchLastGameName = [] { return 0; };
+    // For native interstitials, which no channel of ours has.
+    std::function<bool()> calleeNeedTrapNativeInterstitial;
+    std::function<void()> calleeNativeInterstitialCatchOnce;
+};
+
+class ADUtil {
+public:
+    static void Init(ThirdEventMainThread mainThread) { _mainThread = std::move(mainThread); }
+    static void OnUpdate(double realTime) { realTimeSec = realTime; }
+    static void RunOnMainThread(std::function<void()> action);
+    static void DefaultCollectAD(const AdReport& report);
+
+    // Applies the country overrides and the load time-out, and works out each unit's channel and type.
+    static void FormatAdCfg(AdCfg& cfg);
+    static void CountryDiffCvt(AdCfg& cfg);
+    static AD_CHANNEL Name2AD_CHANNEL(const std::string& name);
+    static AD_TYPE Name2AD_TYPE(const std::string& name);
+    // Null for a channel or a type that builds no unit.
+    static std::unique_ptr<ADUnitBase> GenUnit(const AdUnitRawData& record);
+    static LoadResult GetSceneCheckResult(LoadResult result, LoadResult earlier);
+    static float unitLoadOvertimeSec() { return _unitLoadOvertimeSec; }
+
+    // Takes banners and interstitials away for the rest of the run.
+    static void Clear4Purchase();
+    static bool LimitByPurchase(const ADSceneBase& scene);
+    static void CloseAllBanner();
+
+    static inline bool isBuyNoAd = false;
+    static inline double realTimeSec = 0;
+    static inline AdHooks hooks;
+
+private:
+    static inline float _unitLoadOvertimeSec = 60;
+    static inline ThirdEventMainThread _mainThread;
+};
+
+}  // namespace quindle

@@ -1,0 +1,33 @@
+// Events that were collected before the sinks existed. They are sent only once the cache is validated, which the game
+// does not do: nothing from before consent leaves the device.
+#pragma once
+
+#include <deque>
+
+#include "foundation/base/singleton.h"
+#include "game/services/analytics/analystics_util.h"
+
+namespace quindle {
+
+struct AnalysticsEvtPair {
+    std::string nameEvt;
+    EventParams dictParams;
+    AnalyticsSink typeSdk = AnalyticsSink::Analytics;
+};
+
+class AnalysticsCacher : public SingletonBase<AnalysticsCacher> {
+public:
+    static constexpr int PROCESS_CNT_PER_TICKER = 6;
+
+    void AppendCache(const std::string& name, const EventParams& params, AnalyticsSink sink);
+    // Closes the cache and sends what it holds, a few events at a time.
+    void ValidateCache();
+
+private:
+    void OnProcessTicker();
+
+    std::deque<AnalysticsEvtPair> _lstCache;
+    bool _isValidated = false;
+};
+
+}  // namespace quindle

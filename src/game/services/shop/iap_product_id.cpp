@@ -1,0 +1,62 @@
+#include "game/services/shop/iap_product_id.h"
+
+#include <algorithm>
+
+namespace quindle::IAPProductId {
+namespace {
+
+using enum Family;
+
+constexpr Product kCatalogue[] = {
+    {RM_AD, RemoveAds, 2.99, 0},
+    {NO_AD, RemoveAds, 3.99, 0},
+    {NO_ADS_PACK, NoAdsPack, 9.99, 20},
+    {NO_ADS_PACK_OFF20, NoAdsPack, 7.99, 20, 20},
+    {NO_ADS_PACK_OFF50, NoAdsPack, 4.99, 20, 50},
+    {SUPER_PACK, FirstSuperPack, 7.99, 20},
+    {SUPER_PACK_V2, SuperPack, 14.99, 40},
+    {SUPER_PACK_V2_OFF10, SuperPack, 13.99, 40, 10},
+    {SUPER_PACK_V2_OFF20, SuperPack, 11.99, 40, 20},
+    {GEM_1, Gems, 2.99, 10},
+    {GEM_2, Gems, 9.99, 30},
+    {GEM_3, Gems, 19.99, 60},
+    {GEM_4, Gems, 29.99, 90},
+    {GEM_5, Gems, 49.99, 200},
+    {GEM_6, Gems, 99.99, 500},
+    {GEM_PACK_2, GiftGems, 9.99, 30},
+    {GEM_PACK_20_OFF20, DiscountedGems, 4.99, 20, 20},
+    {GEM_PACK_230_OFF20, DiscountedGems, 39.99, 230, 20},
+    {GEM_PACK_350_OFF30, DiscountedGems, 51.99, 350, 30},
+};
+
+}  // namespace
+
+std::string Product::Title() const {
+    if (grantsBonus()) return "Super Pack";
+    if (isOneTime()) return gems > 0 ? "No Ads Pack" : "No Ads";
+    return std::to_string(gems) + " Gems";
+}
+
+std::span<const Product> Catalogue() { return kCatalogue; }
+
+const Product* Find(std::string_view id) {
+    const auto found = std::ranges::find(kCatalogue, id, &Product::id);
+    return found != std::end(kCatalogue) ? found : nullptr;
+}
+
+bool IsOf(std::string_view id, Family family) {
+    const Product* product = Find(id);
+    return product && product->family == family;
+}
+
+double ListPrice(std::string_view id) {
+    const Product* product = Find(id);
+    return product ? product->listPriceDollar : 0;
+}
+
+int GemsIn(std::string_view id) {
+    const Product* product = Find(id);
+    return product ? product->gems : 0;
+}
+
+}  // namespace quindle::IAPProductId

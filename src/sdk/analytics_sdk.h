@@ -1,0 +1,46 @@
+// The adapter of the analytics, remote-config and crash-report service. It starts the service, stamps every event
+// with the level, and keeps the events that come before the service is up.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "foundation/base/singleton.h"
+#include "sdk/cloud_services.h"
+#include "sdk/event_cache.h"
+
+namespace quindle {
+
+class AnalyticsSDK : public SingletonBase<AnalyticsSDK> {
+public:
+    static inline std::function<int()> fetchGameLv;
+
+    void Init();
+    bool analyticsInitComplete() const { return _analyticsInitComplete; }
+
+    void SendAnalyticsEvent(const std::string& name, OptionalParams params);
+    void SetUserProperty(const std::string& name, const std::string& value) const;
+    // Answers with TET_ANALYTICS_GET_INSTANCE_ID.
+    void GetAnalyticsInstanceId() const;
+
+    // Empty until the service has started.
+    const std::shared_ptr<IZenkAuth>& auth() const { return _auth; }
+    const std::shared_ptr<IZenkCloudDatabase>& database() const { return _iDatabase; }
+    const std::shared_ptr<IZenkDocumentStore>& documentStore() const { return _iDocumentStore; }
+
+private:
+    void InitializeService();
+    void InitAnalytics();
+    void CheckSendCacheEvent();
+    static void InitRemoteConfig();
+    static void InitCrashReport();
+    static void SendAnalyticsEventDirect(const std::string& name, const OptionalParams& params);
+
+    bool _analyticsInitComplete = false;
+    InternalAnalysticsCacher _eventCache;
+    std::shared_ptr<IZenkAuth> _auth;
+    std::shared_ptr<IZenkCloudDatabase> _iDatabase;
+    std::shared_ptr<IZenkDocumentStore> _iDocumentStore;
+};
+
+}  // namespace quindle

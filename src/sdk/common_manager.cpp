@@ -1,0 +1,91 @@
+#include "sdk/common_manager.h"
+
+#include <sstream>
+
+#include "engine/storage/prefs.h"
+#include "foundation/time/time_manager.h"
+#include "sdk/device_util.h"
+#include "sdk/internal_prefs_def.h"
+#include "sdk/internal_time_util.h"
+#include "sdk/parse_number.h"
+#include "sdk/social_sdk.h"
+#include "sdk/third_event.h"
+
+namespace quindle {
+
+using enum THIRD_EVENT_TYPE;
+
+void CommonManager::InitInstallUtc() {
+    const auto stored = ParseNumber<uint32_t>(Prefs::GetString(InternalPrefsDef::INSTALLATION_UTC));
+    _is1stInstall = !stored;
+    _utcInstall = stored ? *stored : InternalTimeUtil::UtcSecond();
+    if (_is1stInstall) Prefs::SetString(InternalPrefsDef::INSTALLATION_UTC, std::to_string(_utcInstall));
+}
+
+void CommonManager::InitInstallCountry() {
+    if (!Prefs::HasKey(InternalPrefsDef::INSTALLATION_COUNTRY)) {
+        Prefs::SetString(InternalPrefsDef::INSTALLATION_COUNTRY, LocalUtil::CurFixedCountryCode());
+    }
+    _installCountry = Prefs::GetString(InternalPrefsDef::INSTALLATION_COUNTRY);
+}
+
+void CommonManager::RequestConsent(std::function<void()> response) {
+    _consentResponse = std::move(response);
+    Outside().consent->UpdateConsentInfo(false, [this](const ServiceError& error) { OnConsentInfoUpdated(error); });
+}
+
+void CommonManager::OnConsentInfoUpdated(const ServiceError& error) const {
+    const auto settle = [response = _consentResponse](const ServiceError&) {
+        if (response) response();
+    };
+    if (error) {
+        settle(error);
+    } else {
+        Outside().consent->ShowFormIfRequired(settle);
+    }
+}
+
+void CommonManager::SetIgnoreEvent(const std::string& commaSeparatedNames) {
+    std::istringstream names(commaSeparatedNames);
+    for (std::string name; std::getline(names, name, ',');) _ignoreEventDict.insert(name);
+}
+
+void CommonManager::GetAppSetId() {
+    try {
+        Outside().device->GetAppSetId([](std::string id) { ThirdEvent::inst()->SendEvent(TET_GET_APP_SET_ID, std::move(id)); });
+    } catch (const std::exception&) {
+        // Nothing is stored, so the next run asks again.
+    }
+}
+
+void CommonManager::GetStoreInstallReferrerInfo() {
+    try {
+        Outside().referrer->GetReferrer(&CommonManager::OnInstallReferrerEventsFinishedEvent);
+    } catch (const std::exception&) {
+        // Nothing is stored, so the next run asks again.
+    }
+}
+
+void CommonManager::OnInstallReferrerEventsFinishedEvent(StringMap answer) {
+    StringMap referrer;
+    for (const char* key : kReferrerKeys) referrer[key] = answer[key];
+    ThirdEvent::inst()->SendEvent(TET_STORE_INSTALL_REFERRER, std::move(referrer));
+}
+
+void CommonManager::RequestIDFAPermission() {
+    ThirdEvent::inst()->AddListener(TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE, {this, &CommonManager::OnIDFAPermissionAnswer});
+    ThirdEvent::inst()->AddListener(TET_IDFA_PERMISSION_RETRY, {this, &CommonManager::OnIDFAPermissionRetry});
+    LocalUtil::RequestIDFAPermission();
+}
+
+void CommonManager::OnIDFAPermissionAnswer(const std::any& payload) {
+    const bool* granted = std::any_cast<bool>(&payload);
+    SocialSDK::inst()->SetIDFAPermission(granted && *granted);
+    ThirdEvent::inst()->SendEvent(TET_IDFA_PERMISSION_REQ_COMPLETE, granted && *granted);
+}
+
+void CommonManager::OnIDFAPermissionRetry(const std::any&) {
+    TimeManager::Add(LocalUtil::IDFARetryDelay(), {this, [] { LocalUtil::RequestIDFAPermission(); }}, 1, this);
+}
+
+}  // namespace quindle

@@ -1,0 +1,43 @@
+// Questions about the device, asked of the platform's device service.
+#pragma once
+
+#include <string>
+
+#include "sdk/outside_services.h"
+
+namespace quindle {
+
+class LocalUtil {
+public:
+    // "" when the device does not say.
+    static std::string CurCountryCode();
+    // The same, but guessed from the language when the device does not say.
+    static std::string CurFixedCountryCode();
+    static std::string Lang2CountryCode();
+    static std::string GetAdvertisingId();
+    static std::string GetOSVersion() { return Outside().device->OSVersion(); }
+    static std::string GetOSBuild() { return Outside().device->OSBuild(); }
+    static std::string GetAppVersionCode() { return std::to_string(Outside().device->AppVersionCode()); }
+
+    // No platform that we ship on has this permission; one that has would answer through the callback below.
+    static void RequestIDFAPermission() {}
+    static void onReqIDFAPermissionCallback(bool granted, bool wantsRetry);
+    static float IDFARetryDelay();
+
+private:
+    static constexpr int MAX_RETRY_CNT = 3;
+    static inline int _retryCnt = 0;
+};
+
+class ThirdScreenAdaptUtil {
+public:
+    static constexpr int BANGS_HEIGHT = 60;
+
+    static bool HasCutoutInScreen() { return HasNotch(ManufacturerType::NONE); }
+    static bool HasNotch(ManufacturerType maker);
+    static int NotchSize(ManufacturerType maker);
+    static void SetNotchFullScreen() { Outside().device->DrawUnderNotch(); }
+    static ManufacturerType manufacturer();
+};
+
+}  // namespace quindle

@@ -1,0 +1,51 @@
+// Runs the bridge's start-up: consent, then the adapters in a fixed order, then the word that all is ready. It also
+// decides from the install referrer and the deep link whether the attribution service is to start.
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "foundation/base/singleton.h"
+#include "sdk/outside_services.h"
+
+namespace quindle {
+
+class InternalSdkManager : public SingletonBase<InternalSdkManager> {
+public:
+    // With `banConsent` the form is never asked for, and consent counts as settled at once.
+    void Init(bool banConsent);
+    static void OnActive();
+
+private:
+    // An organic install gives two signals: no deep link, and a referrer that nobody claims.
+    static constexpr int NEED_INIT_OTHER_CNT = 2;
+
+    void OnConsentInitCompleteEvent();
+    void ProcessImitateConsent();
+    void CheckThirdInitComplete() const;
+
+    void InitThirdSdk();
+    static void InitCommonSdk();
+    static void InitInternalEventSdk();
+    void InitAnalyticsSdk();
+    void InitSocialSdk();
+    static void InitAttributionSdk();
+
+    void OnAnalyticsInitComplete(const std::any&);
+    void OnAnalyticsInitFail(const std::any&);
+    static void CheckGetAppSetId();
+    void OnSocialDeepLinkEvent(const std::any& payload);
+    void CountOrganicSignal();
+
+    void GetStoreInstallInfo();
+    void OnStoreInstallReferrerEvent(const std::any& payload);
+    static void SaveStoreInstallData(const StringMap& referrer);
+    bool CheckIsSocialAdUser() const;
+
+    bool _isConsentInit = false;
+    bool _isAnalyticsInit = false;
+    int _initOtherCnt = 0;
+    std::string _utmCampaign, _utmSource, _utmContent;
+};
+
+}  // namespace quindle

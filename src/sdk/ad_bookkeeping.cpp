@@ -24,7 +24,8 @@ void InternalEventManager::Init() {
     _isInitComplete = true;
 
     ThirdEvent* events = ThirdEvent::inst();
-    events->AddListener(TET_SOCIAL_DEEP_LINK_URL_FIRST_GET, {this, &InternalEventManager::OnSocialDeepLinkFirstGetEvent});
+    events->AddListener(TET_SOCIAL_DEEP_LINK_URL_FIRST_GET,
+                        {this, &InternalEventManager::OnSocialDeepLinkFirstGetEvent});
     events->AddListener(TET_GET_APP_SET_ID, {this, &InternalEventManager::OnGetAppSetIdEvent});
     events->AddListener(TET_ZENK_CROSS_URL, {this, &InternalEventManager::OnZenkCrossUrlEvent});
 

@@ -66,7 +66,8 @@ public:
     virtual void SetBucket(const std::string& bucket) = 0;
     virtual void Upload(const std::string& path, const std::vector<uint8_t>& bytes, const StringMap& metadata,
                         CloudProgress progress, CloudAnswer<CloudStorageUploadResult> answer) = 0;
-    virtual void Download(const std::string& path, CloudProgress progress, CloudAnswer<CloudStorageDownloadResult> answer) = 0;
+    virtual void Download(const std::string& path, CloudProgress progress,
+                          CloudAnswer<CloudStorageDownloadResult> answer) = 0;
     virtual void GetMetadata(const std::string& path, CloudAnswer<CloudStorageGetMetaDataResult> answer) = 0;
     virtual void Delete(const std::string& path, CloudAnswer<CloudStorageDeleteDataResult> answer) = 0;
 };
@@ -75,10 +76,18 @@ class CloudStorageNoImp : public IZenkCloudStorage {
 public:
     void SetBucket(const std::string&) override {}
     void Upload(const std::string&, const std::vector<uint8_t>&, const StringMap&, CloudProgress,
-                CloudAnswer<CloudStorageUploadResult> answer) override { AnswerNotImplemented(answer); }
-    void Download(const std::string&, CloudProgress, CloudAnswer<CloudStorageDownloadResult> answer) override { AnswerNotImplemented(answer); }
-    void GetMetadata(const std::string&, CloudAnswer<CloudStorageGetMetaDataResult> answer) override { AnswerNotImplemented(answer); }
-    void Delete(const std::string&, CloudAnswer<CloudStorageDeleteDataResult> answer) override { AnswerNotImplemented(answer); }
+                CloudAnswer<CloudStorageUploadResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void Download(const std::string&, CloudProgress, CloudAnswer<CloudStorageDownloadResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void GetMetadata(const std::string&, CloudAnswer<CloudStorageGetMetaDataResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void Delete(const std::string&, CloudAnswer<CloudStorageDeleteDataResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
 };
 
 // Who is signed in; everything is empty while nobody is.
@@ -97,7 +106,8 @@ public:
     virtual std::string DisplayName(const std::string& providerId) const = 0;
     virtual bool HasProvider(const std::string& providerId) const = 0;
     virtual void SignInAnonymously(CloudAnswer<AccountAuthResult> answer) = 0;
-    virtual void SignInWithAccount(const std::string& clientId, bool silent, bool linkAnonymous, CloudAnswer<AccountAuthResult> answer) = 0;
+    virtual void SignInWithAccount(const std::string& clientId, bool silent, bool linkAnonymous,
+                                   CloudAnswer<AccountAuthResult> answer) = 0;
     virtual void SignInWithPlatform(bool linkAnonymous, CloudAnswer<AccountAuthResult> answer) = 0;
     virtual void SignOut() = 0;
 };
@@ -109,7 +119,9 @@ public:
     std::string DisplayName(const std::string&) const override { return ""; }
     bool HasProvider(const std::string&) const override { return false; }
     void SignInAnonymously(CloudAnswer<AccountAuthResult> answer) override { AnswerNotImplemented(answer); }
-    void SignInWithAccount(const std::string&, bool, bool, CloudAnswer<AccountAuthResult> answer) override { AnswerNotImplemented(answer); }
+    void SignInWithAccount(const std::string&, bool, bool, CloudAnswer<AccountAuthResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
     void SignInWithPlatform(bool, CloudAnswer<AccountAuthResult> answer) override { AnswerNotImplemented(answer); }
     void SignOut() override {}
 };
@@ -128,10 +140,13 @@ public:
     enum class SetOption { OverWrite, MergeAll };
 
     virtual ~IZenkDocumentStore() = default;
-    virtual void SetData(const DocumentPath& document, const EventParams& data, SetOption option, CloudAnswer<DocStoreSetResult> answer) = 0;
-    virtual void UpdateData(const DocumentPath& document, const EventParams& data, CloudAnswer<DocStoreUpdateResult> answer) = 0;
+    virtual void SetData(const DocumentPath& document, const EventParams& data, SetOption option,
+                         CloudAnswer<DocStoreSetResult> answer) = 0;
+    virtual void UpdateData(const DocumentPath& document, const EventParams& data,
+                            CloudAnswer<DocStoreUpdateResult> answer) = 0;
     virtual void GetData(const DocumentPath& document, CloudAnswer<DocStoreGetDataResult> answer) = 0;
-    virtual void Increment(const DocumentPath& document, const std::string& field, int64_t step, CloudAnswer<DocStoreIncrementResult> answer) = 0;
+    virtual void Increment(const DocumentPath& document, const std::string& field, int64_t step,
+                           CloudAnswer<DocStoreIncrementResult> answer) = 0;
     virtual void Exists(const DocumentPath& document, CloudAnswer<bool> answer) = 0;
     virtual void Delete(const DocumentPath& document, CloudAnswer<DocStoreDelDataResult> answer) = 0;
     virtual void TryCreate(const DocumentPath& document, CloudAnswer<DocStoreTryCreateFileResult> answer) = 0;
@@ -139,30 +154,55 @@ public:
 
 class DocumentStoreNoImp : public IZenkDocumentStore {
 public:
-    void SetData(const DocumentPath&, const EventParams&, SetOption, CloudAnswer<DocStoreSetResult> answer) override { AnswerNotImplemented(answer); }
-    void UpdateData(const DocumentPath&, const EventParams&, CloudAnswer<DocStoreUpdateResult> answer) override { AnswerNotImplemented(answer); }
-    void GetData(const DocumentPath&, CloudAnswer<DocStoreGetDataResult> answer) override { AnswerNotImplemented(answer); }
-    void Increment(const DocumentPath&, const std::string&, int64_t, CloudAnswer<DocStoreIncrementResult> answer) override { AnswerNotImplemented(answer); }
-    void Exists(const DocumentPath&, CloudAnswer<bool> answer) override { ThirdThread::inst()->MainThreadRun(std::move(answer), false); }
-    void Delete(const DocumentPath&, CloudAnswer<DocStoreDelDataResult> answer) override { AnswerNotImplemented(answer); }
-    void TryCreate(const DocumentPath&, CloudAnswer<DocStoreTryCreateFileResult> answer) override { AnswerNotImplemented(answer); }
+    void SetData(const DocumentPath&, const EventParams&, SetOption, CloudAnswer<DocStoreSetResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void UpdateData(const DocumentPath&, const EventParams&, CloudAnswer<DocStoreUpdateResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void GetData(const DocumentPath&, CloudAnswer<DocStoreGetDataResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void Increment(const DocumentPath&, const std::string&, int64_t,
+                   CloudAnswer<DocStoreIncrementResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void Exists(const DocumentPath&, CloudAnswer<bool> answer) override {
+        ThirdThread::inst()->MainThreadRun(std::move(answer), false);
+    }
+    void Delete(const DocumentPath&, CloudAnswer<DocStoreDelDataResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void TryCreate(const DocumentPath&, CloudAnswer<DocStoreTryCreateFileResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
 };
 
 class IZenkCloudDatabase {
 public:
     virtual ~IZenkCloudDatabase() = default;
-    virtual void SetValue(const std::string& path, const EventValue& value, CloudAnswer<CloudDatabaseSetResult> answer) = 0;
-    virtual void SetRawJson(const std::string& path, const std::string& json, CloudAnswer<CloudDatabaseSetResult> answer) = 0;
+    virtual void SetValue(const std::string& path, const EventValue& value,
+                          CloudAnswer<CloudDatabaseSetResult> answer) = 0;
+    virtual void SetRawJson(const std::string& path, const std::string& json,
+                            CloudAnswer<CloudDatabaseSetResult> answer) = 0;
     virtual void GetValue(const std::string& path, CloudAnswer<CloudDatabaseGetResult> answer) = 0;
     virtual void Increment(const std::string& path, int step, CloudAnswer<CloudDatabaseIncResult> answer) = 0;
 };
 
 class CloudDatabaseNoImp : public IZenkCloudDatabase {
 public:
-    void SetValue(const std::string&, const EventValue&, CloudAnswer<CloudDatabaseSetResult> answer) override { AnswerNotImplemented(answer); }
-    void SetRawJson(const std::string&, const std::string&, CloudAnswer<CloudDatabaseSetResult> answer) override { AnswerNotImplemented(answer); }
-    void GetValue(const std::string&, CloudAnswer<CloudDatabaseGetResult> answer) override { AnswerNotImplemented(answer); }
-    void Increment(const std::string&, int, CloudAnswer<CloudDatabaseIncResult> answer) override { AnswerNotImplemented(answer); }
+    void SetValue(const std::string&, const EventValue&, CloudAnswer<CloudDatabaseSetResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void SetRawJson(const std::string&, const std::string&, CloudAnswer<CloudDatabaseSetResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void GetValue(const std::string&, CloudAnswer<CloudDatabaseGetResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
+    void Increment(const std::string&, int, CloudAnswer<CloudDatabaseIncResult> answer) override {
+        AnswerNotImplemented(answer);
+    }
 };
 
 }  // namespace quindle

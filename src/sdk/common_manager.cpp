@@ -52,7 +52,8 @@ void CommonManager::SetIgnoreEvent(const std::string& commaSeparatedNames) {
 
 void CommonManager::GetAppSetId() {
     try {
-        Outside().device->GetAppSetId([](std::string id) { ThirdEvent::inst()->SendEvent(TET_GET_APP_SET_ID, std::move(id)); });
+        Outside().device->GetAppSetId(
+            [](std::string id) { ThirdEvent::inst()->SendEvent(TET_GET_APP_SET_ID, std::move(id)); });
     } catch (const std::exception&) {
         // Nothing is stored, so the next run asks again.
     }
@@ -73,7 +74,8 @@ void CommonManager::OnInstallReferrerEventsFinishedEvent(StringMap answer) {
 }
 
 void CommonManager::RequestIDFAPermission() {
-    ThirdEvent::inst()->AddListener(TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE, {this, &CommonManager::OnIDFAPermissionAnswer});
+    ThirdEvent::inst()->AddListener(TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE,
+                                    {this, &CommonManager::OnIDFAPermissionAnswer});
     ThirdEvent::inst()->AddListener(TET_IDFA_PERMISSION_RETRY, {this, &CommonManager::OnIDFAPermissionRetry});
     LocalUtil::RequestIDFAPermission();
 }

@@ -20,7 +20,9 @@ Answer AskOr(Question question, Answer fallback) {
 
 }  // namespace
 
-std::string LocalUtil::CurCountryCode() { return AskOr(std::mem_fn(&IDeviceService::CountryCode), std::string()); }
+std::string LocalUtil::CurCountryCode() {
+    return AskOr(std::mem_fn(&IDeviceService::CountryCode), std::string());
+}
 
 std::string LocalUtil::CurFixedCountryCode() {
     const std::string code = CurCountryCode();
@@ -30,16 +32,24 @@ std::string LocalUtil::CurFixedCountryCode() {
 std::string LocalUtil::Lang2CountryCode() {
     switch (Device::language()) {
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return "CN";
-        case SystemLanguage::ChineseTraditional: return "TW";
-        case SystemLanguage::Korean: return "KR";
-        case SystemLanguage::Portuguese: return "BR";
-        case SystemLanguage::Russian: return "RU";
-        default: return "";
+        case SystemLanguage::ChineseSimplified:
+            return "CN";
+        case SystemLanguage::ChineseTraditional:
+            return "TW";
+        case SystemLanguage::Korean:
+            return "KR";
+        case SystemLanguage::Portuguese:
+            return "BR";
+        case SystemLanguage::Russian:
+            return "RU";
+        default:
+            return "";
     }
 }
 
-std::string LocalUtil::GetAdvertisingId() { return AskOr(std::mem_fn(&IDeviceService::AdvertisingId), std::string()); }
+std::string LocalUtil::GetAdvertisingId() {
+    return AskOr(std::mem_fn(&IDeviceService::AdvertisingId), std::string());
+}
 
 void LocalUtil::onReqIDFAPermissionCallback(bool granted, bool wantsRetry) {
     if (!granted && wantsRetry && _retryCnt < MAX_RETRY_CNT) {
@@ -63,10 +73,14 @@ int ThirdScreenAdaptUtil::NotchSize(ManufacturerType maker) {
     // Two makers have one size for all their models, and one has a usual size to fall back on.
     const auto ask = [maker](IDeviceService& device) { return device.NotchSize(maker); };
     switch (maker) {
-        case ManufacturerType::VIVO: return 32;
-        case ManufacturerType::OPPO: return 80;
-        case ManufacturerType::XIAOMI: return AskOr(ask, 89);
-        default: return AskOr(ask, 0);
+        case ManufacturerType::VIVO:
+            return 32;
+        case ManufacturerType::OPPO:
+            return 80;
+        case ManufacturerType::XIAOMI:
+            return AskOr(ask, 89);
+        default:
+            return AskOr(ask, 0);
     }
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 using enum THIRD_EVENT_TYPE;
 
-void Post(std::function<void()> action) { ThirdThread::inst()->MainThreadRun(std::move(action)); }
+void Post(std::function<void()> action) {
+    ThirdThread::inst()->MainThreadRun(std::move(action));
+}
 
 // A stored referrer that does not parse counts as absent, so it is asked for again.
 std::optional<StringMap> StoredReferrer() {
@@ -38,7 +40,9 @@ void InternalSdkManager::Init(bool banConsent) {
     }
 }
 
-void InternalSdkManager::OnActive() { SocialSDK::inst()->OnActive(); }
+void InternalSdkManager::OnActive() {
+    SocialSDK::inst()->OnActive();
+}
 
 void InternalSdkManager::OnConsentInitCompleteEvent() {
     Post([this] {
@@ -54,7 +58,8 @@ void InternalSdkManager::ProcessImitateConsent() {
 }
 
 void InternalSdkManager::CheckThirdInitComplete() const {
-    if (_isConsentInit && _isAnalyticsInit) Post([] { ThirdEvent::inst()->SendEvent(TET_THIRD_SDK_INIT_COMPLETE, true); });
+    if (_isConsentInit && _isAnalyticsInit)
+        Post([] { ThirdEvent::inst()->SendEvent(TET_THIRD_SDK_INIT_COMPLETE, true); });
 }
 
 void InternalSdkManager::InitThirdSdk() {
@@ -124,7 +129,8 @@ void InternalSdkManager::GetStoreInstallInfo() {
         Post([this, referrer = *stored] { OnStoreInstallReferrerEvent(referrer); });
         return;
     }
-    ThirdEvent::inst()->AddListener(TET_STORE_INSTALL_REFERRER, {this, &InternalSdkManager::OnStoreInstallReferrerEvent});
+    ThirdEvent::inst()->AddListener(TET_STORE_INSTALL_REFERRER,
+                                    {this, &InternalSdkManager::OnStoreInstallReferrerEvent});
     Post([] { ThirdSDK::inst()->GetStoreInstallReferrerInfo(); });
 }
 
@@ -153,6 +159,8 @@ void InternalSdkManager::SaveStoreInstallData(const StringMap& referrer) {
     Prefs::SetString(InternalPrefsDef::INSTALL_REFERRER, ordered.Dump());
 }
 
-bool InternalSdkManager::CheckIsSocialAdUser() const { return _utmCampaign == "fb4a" || _utmCampaign == "ig4a"; }
+bool InternalSdkManager::CheckIsSocialAdUser() const {
+    return _utmCampaign == "fb4a" || _utmCampaign == "ig4a";
+}
 
 }  // namespace quindle

@@ -9,7 +9,9 @@ class InternalTimeUtil : public TimeUtils {
 public:
     // Read from the clock at most once per second of real time.
     static uint32_t UtcSecond();
-    static int64_t ToUtcMilliSecond(std::chrono::local_time<std::chrono::milliseconds> time) { return (time - Epoch).count(); }
+    static int64_t ToUtcMilliSecond(std::chrono::local_time<std::chrono::milliseconds> time) {
+        return (time - Epoch).count();
+    }
 
 private:
     static inline uint32_t CacheUtcSecond = 0;

@@ -25,9 +25,13 @@ bool IZenkRemoteConfig::Read(const std::string& text, std::string& value) {
     return true;
 }
 
-bool IZenkRemoteConfig::Read(const std::string& text, int64_t& value) { return ReadNumber(text, value); }
+bool IZenkRemoteConfig::Read(const std::string& text, int64_t& value) {
+    return ReadNumber(text, value);
+}
 
-bool IZenkRemoteConfig::Read(const std::string& text, double& value) { return ReadNumber(text, value); }
+bool IZenkRemoteConfig::Read(const std::string& text, double& value) {
+    return ReadNumber(text, value);
+}
 
 bool IZenkRemoteConfig::Read(const std::string& text, bool& value) {
     value = text == "true" || text == "1";
@@ -40,7 +44,8 @@ bool IZenkRemoteConfig::Read(const std::string& text, std::vector<uint8_t>& valu
 }
 
 void IZenkRemoteConfig::ReportWrongType(const std::string& key, const std::string& text) const {
-    if (_reported.insert(key).second) Log::Warning("remote_config.{} is of the wrong type ({}), so the default is used", key, text);
+    if (_reported.insert(key).second)
+        Log::Warning("remote_config.{} is of the wrong type ({}), so the default is used", key, text);
 }
 
 void RemoteConfigWrapper::Init() {
@@ -64,9 +69,15 @@ void RemoteConfigWrapper::FetchCfgComplete(bool completed) {
                 Outside().remoteConfig->Activate();
                 ThirdEvent::inst()->SendEvent(THIRD_EVENT_TYPE::TET_REMOTE_CONFIG_SUCCESS);
                 break;
-            case Throttled: Log::Warning("Remote config: fetches are throttled until {}", info.throttledUntilUtc); break;
-            case Failed: Log::Warning("Remote config: the fetch failed for an unknown reason"); break;
-            case Pending: Log::Warning("Remote config: the latest fetch is still pending"); break;
+            case Throttled:
+                Log::Warning("Remote config: fetches are throttled until {}", info.throttledUntilUtc);
+                break;
+            case Failed:
+                Log::Warning("Remote config: the fetch failed for an unknown reason");
+                break;
+            case Pending:
+                Log::Warning("Remote config: the latest fetch is still pending");
+                break;
         }
     } catch (const std::exception& error) {
         Log::Warning("Remote config: {}", error.what());

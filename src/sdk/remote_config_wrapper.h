@@ -1,4 +1,5 @@
-// The remote-config adapter: one fetch per run, started by the analytics adapter. Until that is up, every key is absent.
+// The remote-config adapter: one fetch per run, started by the analytics adapter. Until that is up, every key is
+// absent.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,9 @@
 
 namespace quindle {
 
-void PostToMainThread(std::function<void()> action) { ZenkExectionQueue::Enqueue({nullptr, std::move(action)}); }
+void PostToMainThread(std::function<void()> action) {
+    ZenkExectionQueue::Enqueue({nullptr, std::move(action)});
+}
 
 void ThirdThread::MainThreadRun(std::function<void()> action) const {
     if (mainThread) mainThread(std::move(action));

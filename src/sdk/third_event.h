@@ -89,7 +89,8 @@ public:
 
     template <class T>
     void MainThreadRun(std::function<void(T)> callback, T cbParam) const {
-        if (callback) MainThreadRun([callback = std::move(callback), cbParam = std::move(cbParam)] { callback(cbParam); });
+        if (callback)
+            MainThreadRun([callback = std::move(callback), cbParam = std::move(cbParam)] { callback(cbParam); });
     }
 
     // Set once, before any service starts.

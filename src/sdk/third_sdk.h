@@ -36,7 +36,8 @@ public:
     bool IsAnalyticsAvailable() const;
     void SendSocialAnalyticsEvent(const std::string& name, const OptionalParams& params = {});
     void SendSocialAnalyticsValueEvent(const std::string& name, const OptionalParams& params, float valueToSum);
-    void Share(const std::string& url, const std::string& title, const std::string& description, const std::string& photoUrl);
+    void Share(const std::string& url, const std::string& title, const std::string& description,
+               const std::string& photoUrl);
     void Invite(const std::string& message);
     void SetAttributionConfig(const std::string& apiKey, const std::string& apiSecret);
     void SendAttributionAnalyticsEvent(const std::string& name, const OptionalParams& params = {});

@@ -12,7 +12,9 @@
 namespace quindle {
 namespace {
 
-constexpr std::string_view kConsentCountries[] = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GR", "GB", "HR", "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
+constexpr std::string_view kConsentCountries[] = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI",
+                                                  "FR", "GR", "GB", "HR", "HU", "IE", "IT", "LT", "LU", "LV",
+                                                  "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
 
 }  // namespace
 
@@ -58,6 +60,8 @@ void ThirdInit::OnThirdInitCompleteEvent(const std::any&) {
     }
 }
 
-float ThirdInit::SecondsSinceInit() const { return static_cast<float>(Time::Real() - _thirdInitStartTime); }
+float ThirdInit::SecondsSinceInit() const {
+    return static_cast<float>(Time::Real() - _thirdInitStartTime);
+}
 
 }  // namespace quindle

@@ -6,7 +6,8 @@
 namespace quindle::EventJournal {
 
 void Record(std::string_view sink, std::string_view name, const OptionalParams& params) {
-    const Json event = Json::Record({{"sink", sink}, {"name", name}, {"params", params ? params->ToJson() : Json::Record()}});
+    const Json event =
+        Json::Record({{"sink", sink}, {"name", name}, {"params", params ? params->ToJson() : Json::Record()}});
     DataFolder::AppendEvent(event);
     OnRecorded()(event);
 }

@@ -12,8 +12,12 @@ public:
 
     void SetTestDevices(const std::vector<std::string>&) override {}
     void Initialise(std::function<void()> done) override { done(); }
-    void LoadInterstitial(const std::string& unitId, LoadAnswer answer) override { LoadFullScreen(unitId, false, std::move(answer)); }
-    void LoadRewarded(const std::string& unitId, LoadAnswer answer) override { LoadFullScreen(unitId, true, std::move(answer)); }
+    void LoadInterstitial(const std::string& unitId, LoadAnswer answer) override {
+        LoadFullScreen(unitId, false, std::move(answer));
+    }
+    void LoadRewarded(const std::string& unitId, LoadAnswer answer) override {
+        LoadFullScreen(unitId, true, std::move(answer));
+    }
     std::shared_ptr<IBannerAd> CreateBanner(const std::string& unitId) override;
 
 private:

@@ -7,10 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "sdk/offline/event_journal.h"
-#include "sdk/offline/offline_ad_network.h"
-#include "sdk/offline/offline_screen.h"
 #include "sdk/offline/offline_settings.h"
-#include "sdk/offline/offline_store.h"
 
 namespace quindle {
 namespace {
@@ -21,10 +18,7 @@ public:
 
     void ShowFormIfRequired(Answer answer) override {
         if (Prefs::HasKey(kAnswerKey)) return answer(std::nullopt);
-        OfflineScreen::Open("@consent", "Consent", [answer](bool accepted) {
-            Prefs::SetInt(kAnswerKey, accepted ? 1 : 0);
-            answer(std::nullopt);
-        });
+        answer(std::nullopt);  // TODO: show the form; add the store, the review prompt and the ad network.
     }
 
 private:
@@ -36,8 +30,12 @@ public:
     void CheckDependencies(std::function<void(bool)> answer) override { answer(true); }
     void EnableCollection() override {}
     void EnableCrashReports(bool) override {}
-    void LogEvent(const std::string& name, const OptionalParams& params) override { EventJournal::Record("analytics", name, params); }
-    void SetUserProperty(const std::string& name, const std::string& value) override { LogEvent("user_property", EventParams{{name, value}}); }
+    void LogEvent(const std::string& name, const OptionalParams& params) override {
+        EventJournal::Record("analytics", name, params);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        LogEvent("user_property", EventParams{{name, value}});
+    }
     void GetInstanceId(std::function<void(std::optional<std::string>)> answer) override { answer("offline"); }
 };
 
@@ -90,7 +88,9 @@ private:
 class OfflineAttribution : public IAttributionService {
 public:
     void Initialise(const Credentials&, std::chrono::seconds) override {}
-    void SendEvent(const std::string& name, const OptionalParams& params) override { EventJournal::Record("attribution", name, params); }
+    void SendEvent(const std::string& name, const OptionalParams& params) override {
+        EventJournal::Record("attribution", name, params);
+    }
     void SendAdRevenue(const std::string& platform, const std::string& currency, double amount) override {
         SendEvent("ad_paid", EventParams{{"platform", platform}, {"currency", currency}, {"amount", amount}});
     }
@@ -101,7 +101,9 @@ public:
 
 class OfflineAdRevenue : public IAdRevenueReceiver {
 public:
-    void setAdRevenue(const std::string& json) override { EventJournal::Record("platform", "setAdRevenue", EventParams{{"json", json}}); }
+    void setAdRevenue(const std::string& json) override {
+        EventJournal::Record("platform", "setAdRevenue", EventParams{{"json", json}});
+    }
 };
 
 // Splits a text such as "utm_source=a&utm_campaign=b".
@@ -157,9 +159,6 @@ OutsideServices MakeStandIns() {
         .attribution = std::make_shared<OfflineAttribution>(),
         .referrer = std::make_shared<OfflineReferrer>(settings.referrer),
         .device = std::make_shared<OfflineDevice>(),
-        .store = std::make_shared<OfflineStore>(),
-        .review = std::make_shared<OfflineReview>(),
-        .adNetwork = std::make_shared<OfflineAdNetwork>(settings.adsFill, settings.adSeconds),
         .adRevenue = std::make_shared<OfflineAdRevenue>(),
         .attributionCredentials = settings.attribution,
     };

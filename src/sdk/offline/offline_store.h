@@ -11,7 +11,8 @@ public:
 
     void Start(const std::vector<StoreProduct>& products, std::function<void()> ready) override;
     PurchasePriceInfo GetPrice(const std::string& productId) const override;
-    void Purchase(const std::string& productId, std::function<void(PurchaseData)> succeeded, std::function<void(int)> failed) override;
+    void Purchase(const std::string& productId, std::function<void(PurchaseData)> succeeded,
+                  std::function<void(int)> failed) override;
 
 private:
     std::map<std::string, StoreProduct> _products;

@@ -26,7 +26,9 @@ void AdAgent::OnWake() {
     Scene::KeepAcrossLoads(object());
 }
 
-void AdAgent::OnFrame() { ADUtil::OnUpdate(Time::Real()); }
+void AdAgent::OnFrame() {
+    ADUtil::OnUpdate(Time::Real());
+}
 
 void AdAgent::InitAd() {
     if (_hasInit) return;
@@ -50,7 +52,9 @@ void AdAgent::InstallHooks() {
     };
 }
 
-void AdAgent::DeployAd() { ADTrader::inst()->Deploy(RmtCfgDef::AdCfgDefault); }
+void AdAgent::DeployAd() {
+    ADTrader::inst()->Deploy(RmtCfgDef::AdCfgDefault);
+}
 
 void AdAgent::OnAdNetworkInitComplete(const std::any&) {
     Log::Info("The ad network started in {:.2f} s", Time::Real() - _initAdNetworkSec);
@@ -80,6 +84,8 @@ void AdAgent::CloseAllBanner() {
     _nativeBannerHolder = nullptr;
 }
 
-bool AdAgent::NeedTrapNativeInterstitial() { return Random::Value() < kNativeTrapChance; }
+bool AdAgent::NeedTrapNativeInterstitial() {
+    return Random::Value() < kNativeTrapChance;
+}
 
 }  // namespace quindle

@@ -15,10 +15,16 @@ public:
     static void DeployAd(const AdCfg& cfg);
     static const AdUnitRawData* FetchUnitRecord(const std::string& unitCode);
 
-    static void Subscribe(const std::string& groupCode, const std::string& unitCode) { _waiting[unitCode].insert(groupCode); }
+    static void Subscribe(const std::string& groupCode, const std::string& unitCode) {
+        _waiting[unitCode].insert(groupCode);
+    }
     // Returns whether the group was subscribed.
-    static bool UnSubscribe(const std::string& groupCode, const std::string& unitCode) { return _waiting[unitCode].erase(groupCode) > 0; }
-    static bool HasSubscribe(const std::string& groupCode, const std::string& unitCode) { return _waiting[unitCode].contains(groupCode); }
+    static bool UnSubscribe(const std::string& groupCode, const std::string& unitCode) {
+        return _waiting[unitCode].erase(groupCode) > 0;
+    }
+    static bool HasSubscribe(const std::string& groupCode, const std::string& unitCode) {
+        return _waiting[unitCode].contains(groupCode);
+    }
     static void UnSubscribeAll(const std::string& unitCode) { _waiting.erase(unitCode); }
 
 private:

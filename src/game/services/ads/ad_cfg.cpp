@@ -15,7 +15,9 @@ void RequireUniqueCodes(const std::vector<Record>& records, std::string_view kin
 
 }  // namespace
 
-void AdSceneInfo::Describe(Fields& fields) { FIELDS(code, interval, groups, ignorePurchase, countries); }
+void AdSceneInfo::Describe(Fields& fields) {
+    FIELDS(code, interval, groups, ignorePurchase, countries);
+}
 
 AdCfg AdCfg::Parse(std::string_view text) {
     const Json json = Json::Parse(text);
@@ -24,7 +26,8 @@ AdCfg AdCfg::Parse(std::string_view text) {
     }
     AdCfg cfg = FromJson<AdCfg>(json, {.strict = false});
     for (const AdUnitRawData& unit : cfg.units) {
-        if (unit.platform.empty() || unit.format.empty()) throw ContentError("the unit \"{}\" lacks its platform or format", unit.code);
+        if (unit.platform.empty() || unit.format.empty())
+            throw ContentError("the unit \"{}\" lacks its platform or format", unit.code);
     }
     RequireUniqueCodes(cfg.units, "unit");
     RequireUniqueCodes(cfg.groups, "group");

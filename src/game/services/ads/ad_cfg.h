@@ -10,11 +10,29 @@
 namespace quindle {
 
 // Only the primary network's units are built; the others are channels that the game is not published on.
-enum class AD_CHANNEL { PRIMARY, HUAWEI, MAXAPPLOVIN, VIVORPK, OPPORPK, HUAWEIRPK, TIKTOK, TOPON, MINIGAME, OPPOAPK, VIVOAPK, LUMFEX, BRIGHTMOORS, ZIMBELSDK, NONE };
+enum class AD_CHANNEL {
+    PRIMARY,
+    HUAWEI,
+    MAXAPPLOVIN,
+    VIVORPK,
+    OPPORPK,
+    HUAWEIRPK,
+    TIKTOK,
+    TOPON,
+    MINIGAME,
+    OPPOAPK,
+    VIVOAPK,
+    LUMFEX,
+    BRIGHTMOORS,
+    ZIMBELSDK,
+    NONE
+};
 enum class AD_TYPE { BANNER, INTERSTITIAL, VIDEO, NATIVE, NATIVE_INTERSTITIAL, NATIVE_BANNER, NONE };
 enum class GROUP_POLICY { NONE, SEQUENCE, DAILY_CNT_LIMIT, END };
 
-inline bool IsBannerType(AD_TYPE type) { return type == AD_TYPE::BANNER || type == AD_TYPE::NATIVE_BANNER; }
+inline bool IsBannerType(AD_TYPE type) {
+    return type == AD_TYPE::BANNER || type == AD_TYPE::NATIVE_BANNER;
+}
 
 struct AdGroupBrief {
     std::string group;

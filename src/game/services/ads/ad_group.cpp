@@ -48,7 +48,8 @@ ADUnitBase* ADGroup::FirstLoadedUnit() const {
 }
 
 ADUnitBase* ADGroup::FetchAvaiableNativeUnit() const {
-    const auto found = std::ranges::find_if(_lstUnits, [](ADUnitBase* unit) { return unit->type() == AD_TYPE::NATIVE && unit->isAvaiable(); });
+    const auto found = std::ranges::find_if(
+        _lstUnits, [](ADUnitBase* unit) { return unit->type() == AD_TYPE::NATIVE && unit->isAvaiable(); });
     return found != _lstUnits.end() ? *found : nullptr;
 }
 

@@ -15,8 +15,12 @@
 namespace quindle {
 namespace {
 
-bool IsNoAd() { return IAPCenter::inst()->isNoAd(); }
-bool IsAboveGate(int gate) { return BusParkGlobal::gameLv() > gate; }
+bool IsNoAd() {
+    return IAPCenter::inst()->isNoAd();
+}
+bool IsAboveGate(int gate) {
+    return BusParkGlobal::gameLv() > gate;
+}
 
 }  // namespace
 
@@ -35,7 +39,9 @@ void AdLabor::OnTickerCheck() {
     LoadVideo(AdSceneName::SCN_VIDEO_RECOVER);
 }
 
-void AdLabor::OnEnterGame() { Delay2UnlockIdleItst(); }
+void AdLabor::OnEnterGame() {
+    Delay2UnlockIdleItst();
+}
 
 void AdLabor::CheckShowBanner() {
     if (!hasInit || !ABConfig::USE_BANNER || !bannerSlot) return;
@@ -56,16 +62,21 @@ void AdLabor::ItstJoinGame() {
 
 bool AdLabor::IsIdleItstAvaiable(float offset) {
     return !IsNoAd() && hasInit && Time::Real() > _time2UnlockItst - offset &&
-           IsAboveGate(RmtCfg::inst()->RmtShowItstIdleLevel()) && ADTrader::inst()->IsAvaiable(AdSceneName::SCN_INSERT_IDLE);
+           IsAboveGate(RmtCfg::inst()->RmtShowItstIdleLevel()) &&
+           ADTrader::inst()->IsAvaiable(AdSceneName::SCN_INSERT_IDLE);
 }
 
 void AdLabor::ShowKeyPointItst() {
     if (IsIdleItstAvaiable() && IsStrategy(ITST_AD_STRATEGY::KEY_POINT)) ShowIdleItst();
 }
 
-void AdLabor::ShowIdleItst() { ShowInterstitial(AdSceneName::SCN_INSERT_IDLE); }
+void AdLabor::ShowIdleItst() {
+    ShowInterstitial(AdSceneName::SCN_INSERT_IDLE);
+}
 
-bool AdLabor::IsStrategy(ITST_AD_STRATEGY strategy) { return RmtCfg::inst()->RmtItstStrategy() == static_cast<int>(strategy); }
+bool AdLabor::IsStrategy(ITST_AD_STRATEGY strategy) {
+    return RmtCfg::inst()->RmtItstStrategy() == static_cast<int>(strategy);
+}
 
 void AdLabor::ShowInterstitial(const char* placement) {
     ADTrader* trader = ADTrader::inst();
@@ -74,10 +85,10 @@ void AdLabor::ShowInterstitial(const char* placement) {
     Delay2UnlockIdleItst();
     GameOperationEvtCollector::CollectWatchVideo(static_cast<int>(AD_TYPE::INTERSTITIAL), placement);
     trader->Show(placement, Action(trader, [trader, placement] {
-        Delay2UnlockIdleItst();
-        trader->Load(placement);
-        AdOptimizeCollector::OnItstClose();
-    }));
+                     Delay2UnlockIdleItst();
+                     trader->Load(placement);
+                     AdOptimizeCollector::OnItstClose();
+                 }));
 }
 
 void AdLabor::ShowVideo(const std::string& placement, Callback<void(bool)> onClose) {
@@ -87,10 +98,10 @@ void AdLabor::ShowVideo(const std::string& placement, Callback<void(bool)> onClo
     ResetItstTime();
     GameOperationEvtCollector::CollectWatchVideo(static_cast<int>(AD_TYPE::VIDEO), placement);
     trader->Show(placement, Callback<void(bool)>(trader, [placement, onClose](bool earned) {
-        ResetItstTime();
-        onClose(earned);
-        LoadVideo(placement);
-    }));
+                     ResetItstTime();
+                     onClose(earned);
+                     LoadVideo(placement);
+                 }));
 }
 
 void AdLabor::LoadVideo(const std::string& placement, bool) {
@@ -108,6 +119,8 @@ void AdLabor::ResetItstTime() {
     Delay2UnlockIdleItst();
 }
 
-void AdLabor::Delay2UnlockIdleItst() { _time2UnlockItst = Time::Real() + RmtCfg::inst()->RmtIntvShowItst(); }
+void AdLabor::Delay2UnlockIdleItst() {
+    _time2UnlockItst = Time::Real() + RmtCfg::inst()->RmtIntvShowItst();
+}
 
 }  // namespace quindle

@@ -19,7 +19,8 @@ AdUnitRawData RecordOf(const std::string& unitCode) {
 void AdReqCenter::LoadAd(const std::string& unitCode) {
     if (std::ranges::find(_lstPendingUnitCode, unitCode) != _lstPendingUnitCode.end()) return;
     _lstPendingUnitCode.push_back(unitCode);
-    std::ranges::stable_sort(_lstPendingUnitCode, std::greater(), [](const std::string& code) { return RecordOf(code).weight; });
+    std::ranges::stable_sort(_lstPendingUnitCode, std::greater(),
+                             [](const std::string& code) { return RecordOf(code).weight; });
     Process();
 }
 

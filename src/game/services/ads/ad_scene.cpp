@@ -30,7 +30,8 @@ LoadResult ADSceneBase::LoadGroup() const {
         ADGroup* group = ADGroup::FetchGroup(brief.group);
         if (!group) continue;
         // A group with a daily allowance has the placement to itself until that is used up.
-        if (brief.policy == GROUP_POLICY::DAILY_CNT_LIMIT && ADUtil::hooks.calleeDailyShowCnt(DailyKey(brief.group)) < brief.weight) {
+        if (brief.policy == GROUP_POLICY::DAILY_CNT_LIMIT &&
+            ADUtil::hooks.calleeDailyShowCnt(DailyKey(brief.group)) < brief.weight) {
             return group->LoadSingleUnit();
         }
         result = ADUtil::GetSceneCheckResult(group->LoadSingleUnit(), result);

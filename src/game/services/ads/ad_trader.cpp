@@ -64,12 +64,20 @@ void ADTrader::ShowNative(const std::string& placement, const Callback<void(INat
     onFetched(unit ? unit->nativeWrapper() : nullptr);
 }
 
-void ADTrader::ShowBanner(const std::string&) const { ForShowingBanners(&IBanner::ShowBanner); }
+void ADTrader::ShowBanner(const std::string&) const {
+    ForShowingBanners(&IBanner::ShowBanner);
+}
 
-void ADTrader::HideBanner(const std::string&) const { ForShowingBanners(&IBanner::HideBanner); }
+void ADTrader::HideBanner(const std::string&) const {
+    ForShowingBanners(&IBanner::HideBanner);
+}
 
-void ADTrader::ShowCollapsibleBanner(const std::string&) const { ForShowingBanners(&IBanner::ShowCollapsibleBanner); }
+void ADTrader::ShowCollapsibleBanner(const std::string&) const {
+    ForShowingBanners(&IBanner::ShowCollapsibleBanner);
+}
 
-void ADTrader::HideCollapsibleBanner(const std::string&) const { ForShowingBanners(&IBanner::HideCollapsibleBanner); }
+void ADTrader::HideCollapsibleBanner(const std::string&) const {
+    ForShowingBanners(&IBanner::HideCollapsibleBanner);
+}
 
 }  // namespace quindle

@@ -7,8 +7,11 @@
 namespace quindle {
 
 ADUnitBase::ADUnitBase(const AdUnitRawData& record)
-    : _type(record.adType), _key(record.unit), _code(record.code),
-      _strCh(AD_CHANNEL_NAME.at(static_cast<size_t>(record.adChannel))), _reqItvSec(record.reqcd) {}
+    : _type(record.adType),
+      _key(record.unit),
+      _code(record.code),
+      _strCh(AD_CHANNEL_NAME.at(static_cast<size_t>(record.adChannel))),
+      _reqItvSec(record.reqcd) {}
 
 void ADUnitBase::BuildUnits(const std::vector<AdUnitRawData>& records) {
     _all.clear();
@@ -22,10 +25,13 @@ ADUnitBase* ADUnitBase::FetchUnit(const std::string& code) {
     return found != _all.end() ? found->second.get() : nullptr;
 }
 
-bool ADUnitBase::onReqCD() const { return _lastErrorTime != kNever && ADUtil::realTimeSec - _lastErrorTime < _reqItvSec; }
+bool ADUnitBase::onReqCD() const {
+    return _lastErrorTime != kNever && ADUtil::realTimeSec - _lastErrorTime < _reqItvSec;
+}
 
 bool ADUnitBase::isLoadOvertime() const {
-    return isLoading() && _reqStartTime != kNever && ADUtil::realTimeSec - _reqStartTime > ADUtil::unitLoadOvertimeSec();
+    return isLoading() && _reqStartTime != kNever &&
+           ADUtil::realTimeSec - _reqStartTime > ADUtil::unitLoadOvertimeSec();
 }
 
 void ADUnitBase::Request(bool, int game) {
@@ -41,9 +47,13 @@ void ADUnitBase::LoadAd() {
     ADUtil::DefaultCollectAD(report);
 }
 
-void ADUnitBase::RebuildRawUnit() { _preState = _curState = AD_UNIT_STATE::INIT; }
+void ADUnitBase::RebuildRawUnit() {
+    _preState = _curState = AD_UNIT_STATE::INIT;
+}
 
-void ADUnitBase::DisposeRawUnit() { ChangeState(AD_UNIT_STATE::CLOSED); }
+void ADUnitBase::DisposeRawUnit() {
+    ChangeState(AD_UNIT_STATE::CLOSED);
+}
 
 void ADUnitBase::Stamp(const std::string& group, const std::string& scene) {
     _lastGroupShown = group;
@@ -109,15 +119,21 @@ void ADUnitBase::OnClose(bool send) {
     });
 }
 
-void ADUnitBase::ChangeState(AD_UNIT_STATE state) { _preState = std::exchange(_curState, state); }
+void ADUnitBase::ChangeState(AD_UNIT_STATE state) {
+    _preState = std::exchange(_curState, state);
+}
 
-void ADUnitBase::Post(std::function<void()> action) const { ADUtil::RunOnMainThread(Action(this, std::move(action))); }
+void ADUnitBase::Post(std::function<void()> action) const {
+    ADUtil::RunOnMainThread(Action(this, std::move(action)));
+}
 
 void ADUnitBase::PostLoadFeedback() {
     Post([this] { calleeLoadFeedback(*this); });
 }
 
-AdReport ADUnitBase::Report(const char* event) const { return {.strEvent = event, .source = _strCh, .unit = _code}; }
+AdReport ADUnitBase::Report(const char* event) const {
+    return {.strEvent = event, .source = _strCh, .unit = _code};
+}
 
 AdReport ADUnitBase::ShowReport(const char* event) const {
     AdReport report = Report(event);

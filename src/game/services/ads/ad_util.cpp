@@ -13,7 +13,8 @@ namespace quindle {
 namespace {
 
 // By AD_TYPE.
-constexpr std::array<std::string_view, 6> kFormatNames = {"banner", "interstitial", "reward.video", "native", "native.interstitial", "native.banner"};
+constexpr std::array<std::string_view, 6> kFormatNames = {"banner", "interstitial",        "reward.video",
+                                                          "native", "native.interstitial", "native.banner"};
 
 template <class Enum, size_t Count>
 Enum FindByName(const std::array<std::string_view, Count>& names, std::string name, Enum fallback) {
@@ -28,7 +29,9 @@ void ADUtil::RunOnMainThread(std::function<void()> action) {
     if (_mainThread) _mainThread(std::move(action));
 }
 
-void ADUtil::DefaultCollectAD(const AdReport& report) { InternalEventManager::inst()->CollectAdData(report); }
+void ADUtil::DefaultCollectAD(const AdReport& report) {
+    InternalEventManager::inst()->CollectAdData(report);
+}
 
 void ADUtil::FormatAdCfg(AdCfg& cfg) {
     CountryDiffCvt(cfg);
@@ -51,15 +54,21 @@ void ADUtil::CountryDiffCvt(AdCfg& cfg) {
     }
 }
 
-AD_CHANNEL ADUtil::Name2AD_CHANNEL(const std::string& name) { return FindByName(AD_CHANNEL_NAME, name, AD_CHANNEL::PRIMARY); }
+AD_CHANNEL ADUtil::Name2AD_CHANNEL(const std::string& name) {
+    return FindByName(AD_CHANNEL_NAME, name, AD_CHANNEL::PRIMARY);
+}
 
-AD_TYPE ADUtil::Name2AD_TYPE(const std::string& name) { return FindByName(kFormatNames, name, AD_TYPE::NONE); }
+AD_TYPE ADUtil::Name2AD_TYPE(const std::string& name) {
+    return FindByName(kFormatNames, name, AD_TYPE::NONE);
+}
 
 std::unique_ptr<ADUnitBase> ADUtil::GenUnit(const AdUnitRawData& record) {
     return record.adChannel == AD_CHANNEL::PRIMARY ? MedAdBroker::GenUnit(record) : nullptr;
 }
 
-LoadResult ADUtil::GetSceneCheckResult(LoadResult result, LoadResult earlier) { return std::max({result, earlier, LoadResult::Exist}); }
+LoadResult ADUtil::GetSceneCheckResult(LoadResult result, LoadResult earlier) {
+    return std::max({result, earlier, LoadResult::Exist});
+}
 
 void ADUtil::Clear4Purchase() {
     isBuyNoAd = true;
@@ -70,7 +79,9 @@ void ADUtil::Clear4Purchase() {
     AdReqCenter::inst()->RemovePending4Purchase();
 }
 
-bool ADUtil::LimitByPurchase(const ADSceneBase& scene) { return isBuyNoAd && !scene.ignorePurchase(); }
+bool ADUtil::LimitByPurchase(const ADSceneBase& scene) {
+    return isBuyNoAd && !scene.ignorePurchase();
+}
 
 void ADUtil::CloseAllBanner() {
     for (const auto& [code, unit] : ADUnitBase::all()) {

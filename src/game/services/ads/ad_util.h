@@ -17,7 +17,9 @@ class ADSceneBase;
 class ADUnitBase;
 
 // By AD_CHANNEL.
-inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {kAdNetworkName, "huawei", "maxapplovin", "vivorpk", "opporpk", "huaweirpk", "tiktok", "topon", "minigame", "oppoapk", "vivoapk", "lumfex", "brightmoors", "zimbelsdk"};
+inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {
+    kAdNetworkName, "huawei",   "maxapplovin", "vivorpk", "opporpk", "huaweirpk",   "tiktok",
+    "topon",        "minigame", "oppoapk",     "vivoapk", "lumfex",  "brightmoors", "zimbelsdk"};
 
 // What came of a request to load: something was there already, a load was added, or every unit is cooling down.
 enum class LoadResult { NoGroup, Exist, Cooldown, Add };

@@ -9,9 +9,9 @@ namespace {
 using enum THIRD_EVENT_TYPE;
 
 // The team's own phones, which must be served test ads only.
-const std::vector<std::string> kTestDevices = {
-    "5B0E1C7A94D2486F8A31C6E07D59B2F4", "C41F7D0286AB4E39915D2E8B6F03A7C5", "09A6E3D1B75C42F8BE40718C2D9F65A3",
-    "7E28B4F90C134D6AA5F7390E1B8C24D6", "D3950A6C2F8E41B7864CE15A07B3F928", "62FC81E5A09D4735B1D86A4F3C70E29B"};
+const std::vector<std::string> kTestDevices = {"5B0E1C7A94D2486F8A31C6E07D59B2F4", "C41F7D0286AB4E39915D2E8B6F03A7C5",
+                                               "09A6E3D1B75C42F8BE40718C2D9F65A3", "7E28B4F90C134D6AA5F7390E1B8C24D6",
+                                               "D3950A6C2F8E41B7864CE15A07B3F928", "62FC81E5A09D4735B1D86A4F3C70E29B"};
 
 // What the three kinds of unit share: the report of what an ad paid.
 class MedAdUnit : public ADUnitBase {
@@ -27,7 +27,8 @@ protected:
 
         const AdResponseInfo::Adapter& adapter = *response->loadedAdapter;
         if (!adapter.error.empty()) {
-            ThirdSDK::inst()->SendAnalyticsEventUnfiltered("zenk_iaa_res_err", EventParams{{"err_info", adapter.error}});
+            ThirdSDK::inst()->SendAnalyticsEventUnfiltered("zenk_iaa_res_err",
+                                                           EventParams{{"err_info", adapter.error}});
         }
         EventParams revenue = {
             {"value", micros},
@@ -53,12 +54,14 @@ private:
 
 class MedInterstitialAd : public MedAdUnit {
 public:
-    explicit MedInterstitialAd(const AdUnitRawData& record, const char* formatName = "interstitial") : MedAdUnit(record, formatName) {}
+    explicit MedInterstitialAd(const AdUnitRawData& record, const char* formatName = "interstitial")
+        : MedAdUnit(record, formatName) {}
 
     void LoadAd() override {
         ADUnitBase::LoadAd();
         _ad.reset();
-        RequestFromNetwork(Callback<void(std::shared_ptr<IFullScreenAd>, const std::string&)>(this, &MedInterstitialAd::OnLoadResult));
+        RequestFromNetwork(
+            Callback<void(std::shared_ptr<IFullScreenAd>, const std::string&)>(this, &MedInterstitialAd::OnLoadResult));
     }
 
     void Show() override {
@@ -74,7 +77,9 @@ public:
     }
 
 protected:
-    virtual void RequestFromNetwork(IAdNetwork::LoadAnswer answer) { Outside().adNetwork->LoadInterstitial(key(), std::move(answer)); }
+    virtual void RequestFromNetwork(IAdNetwork::LoadAnswer answer) {
+        Outside().adNetwork->LoadInterstitial(key(), std::move(answer));
+    }
     virtual void OnAvailabilityChange() {}
 
 private:
@@ -113,7 +118,9 @@ public:
     explicit MedRewardBasedVideoAd(const AdUnitRawData& record) : MedInterstitialAd(record, "rewarded") {}
 
 private:
-    void RequestFromNetwork(IAdNetwork::LoadAnswer answer) override { Outside().adNetwork->LoadRewarded(key(), std::move(answer)); }
+    void RequestFromNetwork(IAdNetwork::LoadAnswer answer) override {
+        Outside().adNetwork->LoadRewarded(key(), std::move(answer));
+    }
     void OnAvailabilityChange() override { ADUtil::hooks.calleeVideoStateChange(IsUnitAvaiable()); }
 };
 
@@ -176,13 +183,19 @@ void MedAdBroker::InitMob(const AdCfg&) {
 
 std::unique_ptr<ADUnitBase> MedAdBroker::GenUnit(const AdUnitRawData& record) {
     switch (record.adType) {
-        case AD_TYPE::BANNER: return std::make_unique<MedBannerView>(record);
-        case AD_TYPE::INTERSTITIAL: return std::make_unique<MedInterstitialAd>(record);
-        case AD_TYPE::VIDEO: return std::make_unique<MedRewardBasedVideoAd>(record);
-        default: return nullptr;
+        case AD_TYPE::BANNER:
+            return std::make_unique<MedBannerView>(record);
+        case AD_TYPE::INTERSTITIAL:
+            return std::make_unique<MedInterstitialAd>(record);
+        case AD_TYPE::VIDEO:
+            return std::make_unique<MedRewardBasedVideoAd>(record);
+        default:
+            return nullptr;
     }
 }
 
-void AdNetworkSDKHelper::SetAdRevenue(const EventParams& revenue) { Outside().adRevenue->setAdRevenue(revenue.ToJson().Dump()); }
+void AdNetworkSDKHelper::SetAdRevenue(const EventParams& revenue) {
+    Outside().adRevenue->setAdRevenue(revenue.ToJson().Dump());
+}
 
 }  // namespace quindle

@@ -15,15 +15,20 @@ namespace {
 // From a milestone's key to its event. Keys are "<game kind>_<level>", "itst_<count>" and "adval_<dollars>".
 using Milestones = std::map<std::string, std::string>;
 
-const Milestones SOCIAL_EVT = {{"1_12", "fb_end_percent_30"}, {"1_5", "fb_end_percent_50"}, {"2_3", "fb_end_percent_70"},
-                               {"itst_1", "fb_inter_per70"}, {"itst_7", "fb_inter_per50"}, {"itst_21", "fb_inter_per30"}};
+const Milestones SOCIAL_EVT = {{"1_12", "fb_end_percent_30"}, {"1_5", "fb_end_percent_50"},
+                               {"2_3", "fb_end_percent_70"},  {"itst_1", "fb_inter_per70"},
+                               {"itst_7", "fb_inter_per50"},  {"itst_21", "fb_inter_per30"}};
 const Milestones SOCIAL_EVT_IN24H = {{"adval_0025", "fb_value_per30"}, {"adval_0045", "fb_value_per15"}};
-const Milestones ATTRIBUTION_EVT = {{"2_20", "sgl_end_percent_15"}, {"1_12", "sgl_end_percent_30"}, {"itst_1", "sgl_inter_per70"},
-                                    {"itst_7", "sgl_inter_per50"}, {"itst_21", "sgl_inter_per30"}};
+const Milestones ATTRIBUTION_EVT = {{"2_20", "sgl_end_percent_15"},
+                                    {"1_12", "sgl_end_percent_30"},
+                                    {"itst_1", "sgl_inter_per70"},
+                                    {"itst_7", "sgl_inter_per50"},
+                                    {"itst_21", "sgl_inter_per30"}};
 const Milestones ATTRIBUTION_EVT_IN24H = {{"adval_0025", "sgl_value_per30"}, {"adval_0045", "sgl_value_per15"}};
 const Milestones ANALYTICS_EVT = {{"itst_21", "inter_per30"}};
 
-const std::map<int, std::string> kSlotMilestones = {{SlotId::SLOT_R6, "TX_D7_P20"}, {SlotId::SLOT_R9_L3, "TX_D7_P1"}, {SlotId::SLOT_BALLOON, "TX_DO_P60"}};
+const std::map<int, std::string> kSlotMilestones = {
+    {SlotId::SLOT_R6, "TX_D7_P20"}, {SlotId::SLOT_R9_L3, "TX_D7_P1"}, {SlotId::SLOT_BALLOON, "TX_DO_P60"}};
 
 struct RevenueMilestone {
     float dollars;
@@ -38,7 +43,8 @@ constexpr float kRevenueCheckSeconds = 2;
 
 template <class Table, class Key>
 void SendIfListed(const Table& table, const Key& key, AnalyticsSink sink) {
-    if (const auto found = table.find(key); found != table.end()) AnalysticsUtil::CollectEventNoParam(found->second, sink);
+    if (const auto found = table.find(key); found != table.end())
+        AnalysticsUtil::CollectEventNoParam(found->second, sink);
 }
 
 void SendMilestone(const std::string& key) {
@@ -49,13 +55,17 @@ void SendMilestone(const std::string& key) {
 
 }  // namespace
 
-void AdOptimizeCollector::OnGameEnd(int lv, int gameKind) { SendMilestone(fmt::format("{}_{}", gameKind, lv)); }
+void AdOptimizeCollector::OnGameEnd(int lv, int gameKind) {
+    SendMilestone(fmt::format("{}_{}", gameKind, lv));
+}
 
 void AdOptimizeCollector::OnItstClose() {
     SendMilestone(fmt::format("itst_{}", ThirdSDK::inst()->GetAdShowCnt(static_cast<int>(AD_TYPE::INTERSTITIAL))));
 }
 
-void AdOptimizeCollector::OnRidesUnlock(int slotId) { SendIfListed(kSlotMilestones, slotId, AnalyticsSink::Attribution); }
+void AdOptimizeCollector::OnRidesUnlock(int slotId) {
+    SendIfListed(kSlotMilestones, slotId, AnalyticsSink::Attribution);
+}
 
 void AdOptimizeCollector::OnPurchase(const std::string& productId, double price, bool isRestore) {
     ThirdSDK* sdk = ThirdSDK::inst();
@@ -73,6 +83,8 @@ void AdOptimizeCollector::OnAdAccumulatePaidChange() {
     }
 }
 
-void AdAnalysticsUtil::Init() { TimeManager::Add(kRevenueCheckSeconds, &AdAnalysticsUtil::OnTicketCheck, true); }
+void AdAnalysticsUtil::Init() {
+    TimeManager::Add(kRevenueCheckSeconds, &AdAnalysticsUtil::OnTicketCheck, true);
+}
 
 }  // namespace quindle

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/time.h"
-#include "foundation/texts/langue_model.h"
 #include "game/services/ads/ad_trader.h"
 #include "game/services/analytics/ad_optimize_collector.h"
 #include "game/services/analytics/analystics_cacher.h"
@@ -24,13 +23,25 @@ constexpr float kMaxFireSeconds = 600;
 constexpr float kMaxParkSeconds = 3600;
 constexpr int kLastPickMoneyStage = 5;
 
-void Send(const std::string& name, const EventParams& params) { AnalysticsUtil::CollectEventWithParam(name, params); }
+void Send(const std::string& name, const EventParams& params) {
+    AnalysticsUtil::CollectEventWithParam(name, params);
+}
 
-int Stage() { return BusParkGlobal::gameLv() - 1; }
-int GameName(bool isIdle) { return static_cast<int>(isIdle ? GameType::IDLE : GameType::BUS); }
-int NoAd(const char* placement) { return ADTrader::inst()->IsAvaiable(placement) ? 0 : 1; }
-float SecondsSince(float realTime) { return static_cast<float>(Time::Real()) - realTime; }
-int IntOrZero(const BigInt& amount) { return amount > std::numeric_limits<int>::max() ? 0 : amount.ToInt(); }
+int Stage() {
+    return BusParkGlobal::gameLv() - 1;
+}
+int GameName(bool isIdle) {
+    return static_cast<int>(isIdle ? GameType::IDLE : GameType::BUS);
+}
+int NoAd(const char* placement) {
+    return ADTrader::inst()->IsAvaiable(placement) ? 0 : 1;
+}
+float SecondsSince(float realTime) {
+    return static_cast<float>(Time::Real()) - realTime;
+}
+int IntOrZero(const BigInt& amount) {
+    return amount > std::numeric_limits<int>::max() ? 0 : amount.ToInt();
+}
 
 int MaxUnlockedRideSlot() {
     for (int ride = static_cast<int>(RidesId::RIDE_12); ride > static_cast<int>(RidesId::GATE); --ride) {
@@ -44,7 +55,8 @@ int MaxUnlockedRideSlot() {
 
 void AnalysticsUtil::Init() {
     ThirdSDK* sdk = ThirdSDK::inst();
-    _arrCollector = {std::bind_front(&ThirdSDK::SendAnalyticsEvent, sdk), std::bind_front(&ThirdSDK::SendSocialAnalyticsEvent, sdk),
+    _arrCollector = {std::bind_front(&ThirdSDK::SendAnalyticsEvent, sdk),
+                     std::bind_front(&ThirdSDK::SendSocialAnalyticsEvent, sdk),
                      std::bind_front(&ThirdSDK::SendAttributionAnalyticsEvent, sdk)};
     AdAnalysticsUtil::Init();
 }
@@ -57,7 +69,9 @@ void AnalysticsUtil::SendEventWithLocalParams(const std::string& name, Analytics
     }
 }
 
-void AnalysticsUtil::CollectEventNoParam(const std::string& name, AnalyticsSink sink) { CollectEventWithParam(name, {}, sink); }
+void AnalysticsUtil::CollectEventNoParam(const std::string& name, AnalyticsSink sink) {
+    CollectEventWithParam(name, {}, sink);
+}
 
 void AnalysticsUtil::CollectEventWithParam(const std::string& name, const EventParams& params, AnalyticsSink sink) {
     _dictParams = params;
@@ -88,21 +102,26 @@ void AnalysticsUtil::CollectCharLogin(float initTime) {
                         {"gem", BusParkModel::inst()->gem()},
                         {"game_time", std::min(SecondsSince(0), kMaxSeconds)},
                         {"init_time", std::min(initTime, kMaxSeconds)},
-                        {"scene", std::string(LangueModel::inst()->langueCode())}});
+                        {"scene", "en"}});  // TODO: the language code
 }
 
-void AnalysticsUtil::CollectABLoadError(const std::string& path) { Send("ab_load_info", {{"scene", path}}); }
+void AnalysticsUtil::CollectABLoadError(const std::string& path) {
+    Send("ab_load_info", {{"scene", path}});
+}
 
 void AnalysticsUtil::CollectSocialDeepLink(const std::string& link) {
     Send("from_ad", {{"source", link}});
     Log::Info("FROM_AD {0} ", link);
 }
 
-void AnalysticsUtil::CollectDeeplinkTrackDeepLink(const std::string& adNetwork, const std::string& campaignName, int tryCnt) {
+void AnalysticsUtil::CollectDeeplinkTrackDeepLink(const std::string& adNetwork, const std::string& campaignName,
+                                                  int tryCnt) {
     Send("from_deep_link", {{"ad_network", adNetwork}, {"campaign_name", campaignName}, {"try_cnt", tryCnt}});
 }
 
-void AnalysticsUtil::CollectMixGameStart(int lv, bool isIdle) { Send("game_start", {{"game_stage", lv}, {"game_name", GameName(isIdle)}}); }
+void AnalysticsUtil::CollectMixGameStart(int lv, bool isIdle) {
+    Send("game_start", {{"game_stage", lv}, {"game_name", GameName(isIdle)}});
+}
 
 void AnalysticsUtil::CollectMixGameEnd(int lv, float duration, bool passed, bool isIdle) {
     Send("game_end", {{"game_stage", lv},
@@ -114,7 +133,8 @@ void AnalysticsUtil::CollectMixGameEnd(int lv, float duration, bool passed, bool
 }
 
 void AnalysticsUtil::CollectIdleEnd(int cost, int earn, float duration, int from) {
-    Send("idle_end", {{"cost", cost}, {"game_stage", Stage()}, {"earn", earn}, {"idle_time", duration}, {"join_from", from}});
+    Send("idle_end",
+         {{"cost", cost}, {"game_stage", Stage()}, {"earn", earn}, {"idle_time", duration}, {"join_from", from}});
 }
 
 void AnalysticsUtil::CollectBusCrash(int level, int stage) {
@@ -122,32 +142,57 @@ void AnalysticsUtil::CollectBusCrash(int level, int stage) {
     Log::Info("The bus crashed in level {} at {} %", level, stage);
 }
 
-void AnalysticsUtil::CollectBuyCar(int busIdx, int uiType) { Send("buy_bus", {{"bus_idx", busIdx}, {"ui_type", uiType}}); }
+void AnalysticsUtil::CollectBuyCar(int busIdx, int uiType) {
+    Send("buy_bus", {{"bus_idx", busIdx}, {"ui_type", uiType}});
+}
 
-void AnalysticsUtil::CollectGuideStart(int guideId) { Send("guide_begin", {{"guide_id", guideId}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectGuideStart(int guideId) {
+    Send("guide_begin", {{"guide_id", guideId}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectGuideEnd(int guideId) { Send("guide_end", {{"guide_id", guideId}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectGuideEnd(int guideId) {
+    Send("guide_end", {{"guide_id", guideId}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectQuestStart(int questId) { Send("quest_begin", {{"quest_id", questId}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectQuestStart(int questId) {
+    Send("quest_begin", {{"quest_id", questId}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectQuestEnd(int questId) { Send("quest_end", {{"quest_id", questId}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectQuestEnd(int questId) {
+    Send("quest_end", {{"quest_id", questId}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectSlotUnlock(int slotId) { Send("slot_unlock", {{"slot_id", slotId}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectSlotUnlock(int slotId) {
+    Send("slot_unlock", {{"slot_id", slotId}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectUnlockVehicle(int id) { Send("unlock_vehicle", {{"bus_idx", id}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectUnlockVehicle(int id) {
+    Send("unlock_vehicle", {{"bus_idx", id}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectStarLevelUp(int starLv) { Send("star_lv", {{"mark", starLv}}); }
+void AnalysticsUtil::CollectStarLevelUp(int starLv) {
+    Send("star_lv", {{"mark", starLv}});
+}
 
-void AnalysticsUtil::CollectCompassClick() { CollectStore("cps_click"); }
+void AnalysticsUtil::CollectCompassClick() {
+    CollectStore("cps_click");
+}
 
 void AnalysticsUtil::CollectParkFire(int mark, int rideId, float duration) {
     Send("park_fire", {{"mark", mark}, {"sit", rideId}, {"game_time", std::min(duration, kMaxFireSeconds)}});
 }
 
-void AnalysticsUtil::CollectRidesUpgrade(int mark, int rideId, int lv) { Send("ride_up", {{"mark", mark}, {"sit", rideId}, {"earn", lv}}); }
+void AnalysticsUtil::CollectRidesUpgrade(int mark, int rideId, int lv) {
+    Send("ride_up", {{"mark", mark}, {"sit", rideId}, {"earn", lv}});
+}
 
-void AnalysticsUtil::CollectOpenRideUpWindow(const BigInt& money, int upLv, int seatCnt, const BigInt& upCost, const BigInt& seatCost) {
-    Send("ride_up_open", {{"money", IntOrZero(money)}, {"mark", upLv}, {"sit", seatCnt}, {"cost", IntOrZero(upCost)}, {"earn", IntOrZero(seatCost)}});
+void AnalysticsUtil::CollectOpenRideUpWindow(const BigInt& money, int upLv, int seatCnt, const BigInt& upCost,
+                                             const BigInt& seatCost) {
+    Send("ride_up_open", {{"money", IntOrZero(money)},
+                          {"mark", upLv},
+                          {"sit", seatCnt},
+                          {"cost", IntOrZero(upCost)},
+                          {"earn", IntOrZero(seatCost)}});
 }
 
 void AnalysticsUtil::CollectCloseRideUpWindow(const BigInt& money, int upLv, int seatCnt) {
@@ -155,7 +200,8 @@ void AnalysticsUtil::CollectCloseRideUpWindow(const BigInt& money, int upLv, int
 }
 
 void AnalysticsUtil::CollectCutTicket(int cutCnt, int ridesId, const BigInt& money, int upLv, int seatCnt) {
-    Send("cut_ticket", {{"join_from", cutCnt}, {"slot_id", ridesId}, {"cost", IntOrZero(money)}, {"earn", upLv}, {"sit", seatCnt}});
+    Send("cut_ticket",
+         {{"join_from", cutCnt}, {"slot_id", ridesId}, {"cost", IntOrZero(money)}, {"earn", upLv}, {"sit", seatCnt}});
 }
 
 void AnalysticsUtil::CollectPickMoney(int hubId, const BigInt& money) {
@@ -163,15 +209,20 @@ void AnalysticsUtil::CollectPickMoney(int hubId, const BigInt& money) {
     Send("pick_money", {{"hub_id", hubId}, {"game_stage", Stage()}, {"money", money.ToDouble()}});
 }
 
-void AnalysticsUtil::CollectToiletMovingEnd(int paperCnt) { Send("wc_mvend", {{"item_cnt", paperCnt}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectToiletMovingEnd(int paperCnt) {
+    Send("wc_mvend", {{"item_cnt", paperCnt}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectStore(const std::string& name) { Send(name, {{"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectStore(const std::string& name) {
+    Send(name, {{"game_stage", Stage()}});
+}
 
 void AnalysticsUtil::CollectStoreOneTime(const std::string& name) {
     CollectEventOneTime(name, [&name] { CollectStore(name); });
 }
 
-void AnalysticsUtil::CollectGameOperationEvt(GameOpEvt op, double value1, double value2, double value3, const std::string& text) {
+void AnalysticsUtil::CollectGameOperationEvt(GameOpEvt op, double value1, double value2, double value3,
+                                             const std::string& text) {
     if (!RmtCfg::inst()->RmtSendGameOpEvt()) return;
     const Vec2 window = RmtCfg::inst()->RmtGameOpEvtLv();
     const auto stage = static_cast<float>(Stage());
@@ -186,36 +237,62 @@ void AnalysticsUtil::CollectGameOperationEvt(GameOpEvt op, double value1, double
     Send("zenk_game_op", params);
 }
 
-void AnalysticsUtil::CollectAdVehicle(int id, int mark) { Send("ad_vehicle", {{"bus_idx", id}, {"mark", mark}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectAdVehicle(int id, int mark) {
+    Send("ad_vehicle", {{"bus_idx", id}, {"mark", mark}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectAdVehicleOpen() { Send("vehicle_open", {{"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_VEHICLE)}}); }
+void AnalysticsUtil::CollectAdVehicleOpen() {
+    Send("vehicle_open", {{"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_VEHICLE)}});
+}
 
-void AnalysticsUtil::CollectVipShow(int mark) { Send("vip_show", {{"mark", mark}, {"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_VIP)}}); }
+void AnalysticsUtil::CollectVipShow(int mark) {
+    Send("vip_show", {{"mark", mark}, {"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_VIP)}});
+}
 
-void AnalysticsUtil::CollectVipGet(int mark) { Send("vip_rwd", {{"mark", mark}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectVipGet(int mark) {
+    Send("vip_rwd", {{"mark", mark}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectSuitcaseOpen() { Send("suitcase_open", {{"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_SUITCASE)}}); }
+void AnalysticsUtil::CollectSuitcaseOpen() {
+    Send("suitcase_open", {{"game_stage", Stage()}, {"noad", NoAd(AdSceneName::SCN_VIDEO_SUITCASE)}});
+}
 
-void AnalysticsUtil::CollectSuitcaseRwd(int idxSit) { Send("suitcase_rwd", {{"sit", idxSit}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectSuitcaseRwd(int idxSit) {
+    Send("suitcase_rwd", {{"sit", idxSit}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectToiletAD(int mark) { Send("wc_ad", {{"mark", mark}, {"game_stage", Stage()}}); }
+void AnalysticsUtil::CollectToiletAD(int mark) {
+    Send("wc_ad", {{"mark", mark}, {"game_stage", Stage()}});
+}
 
-void AnalysticsUtil::CollectAdWindowOpen(int mark) { Send("adwin_open", {{"mark", mark}, {"noad", NoAd(AdSceneName::SCN_VIDEO_PROFIT)}}); }
+void AnalysticsUtil::CollectAdWindowOpen(int mark) {
+    Send("adwin_open", {{"mark", mark}, {"noad", NoAd(AdSceneName::SCN_VIDEO_PROFIT)}});
+}
 
-void AnalysticsUtil::CollectAdReplaceGemOpen(const std::string& adSceneName) { Send("ad2gem_open", {{"scene", adSceneName}}); }
+void AnalysticsUtil::CollectAdReplaceGemOpen(const std::string& adSceneName) {
+    Send("ad2gem_open", {{"scene", adSceneName}});
+}
 
-void AnalysticsUtil::CollectCaOpen(int mark) { Send("ca_open", {{"mark", mark}}); }
+void AnalysticsUtil::CollectCaOpen(int mark) {
+    Send("ca_open", {{"mark", mark}});
+}
 
-void AnalysticsUtil::CollectCaClick(int mark) { Send("ca_click", {{"mark", mark}}); }
+void AnalysticsUtil::CollectCaClick(int mark) {
+    Send("ca_click", {{"mark", mark}});
+}
 
 void AnalysticsUtil::CollectFirstADLoaded(int adType) {
     const float enterTime = BusParkGlobal::enterTime();
     Send("zenk_game_ad", {{"game_stage", adType}, {"game_time", enterTime}, {"idle_time", SecondsSince(enterTime)}});
 }
 
-void AnalysticsUtil::OnTotalAdsRevenue001(double value) { Send("Total_Ads_Revenue_001", {{"currency", "USD"}, {"value", value}}); }
+void AnalysticsUtil::OnTotalAdsRevenue001(double value) {
+    Send("Total_Ads_Revenue_001", {{"currency", "USD"}, {"value", value}});
+}
 
-void AnalysticsUtil::CollectShopOpen(int from) { Send("shop_open", {{"from_ui", from}}); }
+void AnalysticsUtil::CollectShopOpen(int from) {
+    Send("shop_open", {{"from_ui", from}});
+}
 
 void AnalysticsUtil::CollectPopWindowOpen(int uiType, const std::string& productId, int autoPop) {
     Send("popup_open", {{"sit", autoPop}, {"from_ui", uiType}, {"purchase_id", productId}});
@@ -226,18 +303,26 @@ void AnalysticsUtil::CollectPurchase(const std::string& productId, bool isAppleR
     const double listPrice = IAPProductId::ListPrice(productId);
     const int slot = MaxUnlockedRideSlot();
 
-    EventParams params = {{"game_stage", Stage()}, {"purchase_id", productId}, {"revenue", listPrice}, {"from_ui", static_cast<int>(model->iapFromUI)}};
+    EventParams params = {{"game_stage", Stage()},
+                          {"purchase_id", productId},
+                          {"revenue", listPrice},
+                          {"from_ui", static_cast<int>(model->iapFromUI)}};
     if (!model->iapFromScene.empty()) params.Set("scene", model->iapFromScene);
     params.Set("slot_id", slot);
     Send("purchase", params);
     SendEventWithLocalParams("fb_IAP", AnalyticsSink::Social);
 
-    AdOptimizeCollector::OnPurchase(productId, ThirdSDK::inst()->GetIapPriceDetailInfo(productId).Price, isAppleRestore);
+    AdOptimizeCollector::OnPurchase(productId, ThirdSDK::inst()->GetIapPriceDetailInfo(productId).Price,
+                                    isAppleRestore);
     GameOperationEvtCollector::CollectBuyIAP(productId, listPrice, slot);
 }
 
-void AnalysticsUtil::CollectCharLackGem() { CollectEventNoParam("lack_gem"); }
+void AnalysticsUtil::CollectCharLackGem() {
+    CollectEventNoParam("lack_gem");
+}
 
-void AnalysticsUtil::OnNoAdClick(int from) { Send("rmad_clk", {{"clk_from", from}}); }
+void AnalysticsUtil::OnNoAdClick(int from) {
+    Send("rmad_clk", {{"clk_from", from}});
+}
 
 }  // namespace quindle

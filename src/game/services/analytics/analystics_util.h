@@ -25,7 +25,8 @@ public:
     static void Init();
 
     static void CollectEventNoParam(const std::string& name, AnalyticsSink sink = AnalyticsSink::Analytics);
-    static void CollectEventWithParam(const std::string& name, const EventParams& params, AnalyticsSink sink = AnalyticsSink::Analytics);
+    static void CollectEventWithParam(const std::string& name, const EventParams& params,
+                                      AnalyticsSink sink = AnalyticsSink::Analytics);
     // Dropped before Init.
     static void CollectEventNoCache(const std::string& name, const EventParams& params, AnalyticsSink sink);
     // Runs the action only the first time in this run that it is given the name.
@@ -58,7 +59,8 @@ public:
     static void CollectCompassClick();
     static void CollectParkFire(int mark, int rideId, float duration);
     static void CollectRidesUpgrade(int mark, int rideId, int lv);
-    static void CollectOpenRideUpWindow(const BigInt& money, int upLv, int seatCnt, const BigInt& upCost, const BigInt& seatCost);
+    static void CollectOpenRideUpWindow(const BigInt& money, int upLv, int seatCnt, const BigInt& upCost,
+                                        const BigInt& seatCost);
     static void CollectCloseRideUpWindow(const BigInt& money, int upLv, int seatCnt);
     static void CollectCutTicket(int cutCnt, int ridesId, const BigInt& money, int upLv, int seatCnt);
     static void CollectPickMoney(int hubId, const BigInt& money);
@@ -66,7 +68,8 @@ public:
     static void CollectStore(const std::string& name);
     static void CollectStoreOneTime(const std::string& name);
     // Only while remote config asks for operation events at this level.
-    static void CollectGameOperationEvt(GameOpEvt op, double value1, double value2, double value3, const std::string& text);
+    static void CollectGameOperationEvt(GameOpEvt op, double value1, double value2, double value3,
+                                        const std::string& text);
 
     // Offers and ads
     static void CollectAdVehicle(int id, int mark);

@@ -8,7 +8,21 @@
 
 namespace quindle {
 
-enum class GameOpEvt { HeartBeat, CutTicket, PickMoney, MakeBalloon, SendPaper, WatchVideo, UnlockSlot, OpenWindow, DeliverCola, OpenHatBox, UseGem, BuyIAP, GoParkour };
+enum class GameOpEvt {
+    HeartBeat,
+    CutTicket,
+    PickMoney,
+    MakeBalloon,
+    SendPaper,
+    WatchVideo,
+    UnlockSlot,
+    OpenWindow,
+    DeliverCola,
+    OpenHatBox,
+    UseGem,
+    BuyIAP,
+    GoParkour
+};
 
 class GameOperationEvtCollector {
 public:

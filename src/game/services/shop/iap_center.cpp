@@ -6,14 +6,11 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/saved/prefs_def.h"
 #include "foundation/saved/prefs_json.h"
-#include "foundation/texts/game_text.h"
 #include "foundation/time/time_utils.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/ad_global_buffer.h"
 #include "game/state/bus_park_model.h"
 #include "sdk/third_sdk.h"
-#include "windows/win_tool.h"
-#include "windows/window_manager.h"
 
 namespace quindle {
 namespace {
@@ -28,7 +25,9 @@ constexpr DiscountedProduct lstDiscountedProduct[] = {
 };
 constexpr int kSlotCount = std::size(lstDiscountedProduct);
 
-bool IsSlot(int index) { return index >= 0 && index < kSlotCount; }
+bool IsSlot(int index) {
+    return index >= 0 && index < kSlotCount;
+}
 
 }  // namespace
 
@@ -38,12 +37,14 @@ void IAPCenter::StartStore() {
     RefreshDiscountData();
 
     std::vector<StoreProduct> products;
-    for (const auto& product : IAPProductId::Catalogue()) products.push_back({std::string(product.id), product.Title(), product.listPriceDollar});
+    for (const auto& product : IAPProductId::Catalogue())
+        products.push_back({std::string(product.id), product.Title(), product.listPriceDollar});
     ThirdSDK::inst()->InitIap(products);
 }
 
 void IAPCenter::InitModel() {
-    _lstPurchasedItems = PrefsJsonUtil::GetList<std::string>(PrefsDef::PURCHASED_ITEMS).value_or(std::vector<std::string>());
+    _lstPurchasedItems =
+        PrefsJsonUtil::GetList<std::string>(PrefsDef::PURCHASED_ITEMS).value_or(std::vector<std::string>());
     _curDiscountIdx = Prefs::GetInt(PrefsDef::DISCOUNTED_PRODUCT_IDX, -1);
     _discountEndTime = static_cast<uint32_t>(Prefs::GetInt(PrefsDef::DISCOUNT_END_TIME));
     SetIsNoAd(Prefs::GetInt(PrefsDef::HAS_BUY_NO_AD) == 1, true);
@@ -88,7 +89,8 @@ void IAPCenter::Grant(const IAPProductId::Product& product) {
 }
 
 void IAPCenter::OnIAPPurchaseFail(const std::any& code) {
-    if (const int* number = std::any_cast<int>(&code)) WinTool::FlashTip(Format(GameText::STORE_TEXT_1(), *number));
+    (void)code;  // TODO: if (const int* number = std::any_cast<int>(&code))
+                 // WinTool::FlashTip(GameText::Format(GameText::STORE_TEXT_1(), *number));
 }
 
 void IAPCenter::SetIsNoAd(bool value, bool isInit) {
@@ -98,7 +100,9 @@ void IAPCenter::SetIsNoAd(bool value, bool isInit) {
     MsgType::NO_AD_UPDATE();
 }
 
-bool IAPCenter::hasPurchased(std::string_view id) const { return std::ranges::find(_lstPurchasedItems, id) != _lstPurchasedItems.end(); }
+bool IAPCenter::hasPurchased(std::string_view id) const {
+    return std::ranges::find(_lstPurchasedItems, id) != _lstPurchasedItems.end();
+}
 
 void IAPCenter::SetPurchased(const std::string& id) {
     if (!hasPurchased(id)) _lstPurchasedItems.push_back(id);
@@ -107,7 +111,9 @@ void IAPCenter::SetPurchased(const std::string& id) {
 
 bool IAPCenter::HasPurchasedSuperPack() const {
     return AdGlobalBuffer::inst()->hadBuySuperPack() ||
-           std::ranges::any_of(IAPProductId::Catalogue(), [this](const auto& product) { return product.grantsBonus() && hasPurchased(product.id); });
+           std::ranges::any_of(IAPProductId::Catalogue(), [this](const auto& product) {
+               return product.grantsBonus() && hasPurchased(product.id);
+           });
 }
 
 void IAPCenter::AddGem(int gems) {
@@ -120,7 +126,9 @@ int IAPCenter::DiscountPercent(std::string_view id) {
     return product ? product->discountPercent : 0;
 }
 
-std::string IAPCenter::discountedProductId() const { return IsSlot(_curDiscountIdx) ? std::string(lstDiscountedProduct[_curDiscountIdx].id) : ""; }
+std::string IAPCenter::discountedProductId() const {
+    return IsSlot(_curDiscountIdx) ? std::string(lstDiscountedProduct[_curDiscountIdx].id) : "";
+}
 
 uint32_t IAPCenter::discountSecondsLeft() const {
     const uint32_t now = TimeUtils::UtcSecond();
@@ -160,7 +168,8 @@ bool IAPCenter::IsDiscountedProductValid(const DiscountedProduct& slot) const {
 int IAPCenter::FindNextValidDiscountIdx() const {
     for (int step = 1; step <= kSlotCount; ++step) {
         const int index = (_curDiscountIdx + step) % kSlotCount;
-        if (!lstDiscountedProduct[index].id.empty() && IsDiscountedProductValid(lstDiscountedProduct[index])) return index;
+        if (!lstDiscountedProduct[index].id.empty() && IsDiscountedProductValid(lstDiscountedProduct[index]))
+            return index;
     }
     return _curDiscountIdx;
 }
@@ -176,12 +185,14 @@ void IAPCenter::ShowDiscountedPopupWindow() {
     if (_popupedWindow || id.empty()) return;
     _popupedWindow = true;
     if (!IsDiscountedProductValid(lstDiscountedProduct[_curDiscountIdx])) return;
-    OpenAutoPopup(IsNoAdPack(id) ? WindowId::IAP_NOADPACK : IsSuperPack(id) ? WindowId::IAP_SUPERPACK : WindowId::IAP_GEMPACK);
+    OpenAutoPopup(IsNoAdPack(id)    ? WindowId::IAP_NOADPACK
+                  : IsSuperPack(id) ? WindowId::IAP_SUPERPACK
+                                    : WindowId::IAP_GEMPACK);
 }
 
-void IAPCenter::OpenAutoPopup(WindowId window) {
-    constexpr int kAutoPop = 1;
-    WindowManager::Open(window, {kAutoPop});
+void IAPCenter::OpenAutoPopup([[maybe_unused]] WindowId window) {
+    [[maybe_unused]] constexpr int kAutoPop = 1;
+    // TODO: WindowManager::Open(window, {kAutoPop});
 }
 
 }  // namespace quindle

@@ -37,7 +37,9 @@ std::string Product::Title() const {
     return std::to_string(gems) + " Gems";
 }
 
-std::span<const Product> Catalogue() { return kCatalogue; }
+std::span<const Product> Catalogue() {
+    return kCatalogue;
+}
 
 const Product* Find(std::string_view id) {
     const auto found = std::ranges::find(kCatalogue, id, &Product::id);

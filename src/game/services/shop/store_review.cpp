@@ -3,7 +3,6 @@
 #include "engine/platform/device.h"
 #include "game/state/bus_park_global.h"
 #include "sdk/third_sdk.h"
-#include "windows/window_manager.h"
 
 namespace quindle {
 namespace {
@@ -32,10 +31,12 @@ private:
 void ZenkReviewManager::TryShowReview() {
     if (BusParkGlobal::gameLv() != kReviewLevel) return;
     calleeInAppRateUs = &ZenkReviewManager::RequestStoreReview;
-    WindowManager::Open(WindowId::RATE_US);
+    // TODO: WindowManager::Open(WindowId::RATE_US);
 }
 
-void ZenkReviewManager::RequestStoreReview() { StoreInAppReview::inst()->RequestStoreReview(); }
+void ZenkReviewManager::RequestStoreReview() {
+    StoreInAppReview::inst()->RequestStoreReview();
+}
 
 void StoreInAppReview::InitReview() {
     if (!_reviewManager) _reviewManager = Outside().review;
@@ -51,7 +52,9 @@ void StoreInAppReview::RequestStoreReview() {
     TryReview();
 }
 
-void StoreInAppReview::ReviewInStorePage() { Device::OpenLink("market://details?id=" + ThirdSDK::inst()->GetPackageId()); }
+void StoreInAppReview::ReviewInStorePage() {
+    Device::OpenLink("market://details?id=" + ThirdSDK::inst()->GetPackageId());
+}
 
 Routine StoreInAppReview::Review() {
     InitReview();

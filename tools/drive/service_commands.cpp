@@ -1,0 +1,23 @@
+// What the offline stand-ins were sent, and which of their screens are up.
+#include "drive/driver.h"
+#include "sdk/offline/event_journal.h"
+
+namespace quindle::drive {
+namespace {
+
+Json::Items unreadEvents;
+
+void ListenToEvents() {
+    EventJournal::ObserveDevice();
+    EventJournal::OnRecorded().Add([](const Json& event) { unreadEvents.push_back(event); });
+}
+DRIVER_SET_UP(ListenToEvents);
+
+Json TakeEvents(Arguments& arguments) {
+    arguments.End();
+    return Json::Record({{"events", Json::Array(std::exchange(unreadEvents, {}))}});
+}
+DRIVER_COMMAND("events", TakeEvents);
+
+}  // namespace
+}  // namespace quindle::drive

@@ -1,0 +1,36 @@
+// Items with a caption and a picture: their children named "title" and "icon".
+#pragma once
+
+#include "toolkit/panel.h"
+
+namespace quindle::ui {
+
+class Label : public Panel {
+public:
+    std::string text() const override;
+    void SetText(std::string_view text) override;
+    std::string title() const { return text(); }
+    void SetTitle(std::string_view title) { SetText(title); }
+    // The name of a piece of art.
+    void SetIcon(std::string_view art);
+
+    bool Apply(std::string_view key, const Json& value, const Package& package) override;
+};
+
+// It takes touches in its whole box and sinks under the finger.
+class Button : public Label {
+public:
+    Button() { _solid = _sinks = true; }
+
+    // Plays the sound of every button's click; start-up sets it.
+    static inline Action clickSound;
+
+    // Shown as page 1 of the controller "selected", when the item has one.
+    bool selected() const { return _selected; }
+    void SetSelected(bool selected);
+
+private:
+    bool _selected = false;
+};
+
+}  // namespace quindle::ui

@@ -1,0 +1,46 @@
+// Cooks each folder of content/ui into the package "UI/" + its name, and checks every item of it.
+#include "cook/kitchen.h"
+#include "toolkit/layout/package_checker.h"
+#include "toolkit/layout/package_compiler.h"
+
+namespace quindle::cook {
+namespace {
+
+ui::PackageFiles FilesOf(std::string_view package, const Kitchen& kitchen) {
+    const std::string folder = fmt::format("ui/{}/", package);
+    ui::PackageFiles files;
+    for (const Source& source : kitchen.sources()) {
+        if (source.file.starts_with(folder)) files[source.file.substr(folder.size())] = source.text;
+    }
+    return files;
+}
+
+// A package is cooked as a whole when its package.json comes by.
+void CookPackage(const Source& source, Kitchen& kitchen) {
+    const std::filesystem::path file = source.file;
+    if (file.filename() != "package.json") return;
+    const std::string name = file.parent_path().filename();
+    kitchen.Attempt("ui/" + name, [&] {
+        const Json package = ui::CompilePackage(name, FilesOf(name, kitchen), FilesOf(ui::Package::kShared, kitchen));
+        kitchen.Output("UI/" + name, package.Dump());
+    });
+}
+
+void CheckUiItems(Kitchen& kitchen) {
+    const std::vector<std::string> paths = Assets::List("UI/");
+    for (const std::string& path : paths) Require(ui::Package::Add(path), "a package cannot be loaded");
+    for (const std::string& path : paths) {
+        const auto package = ui::Package::Find(path.substr(path.find('/') + 1));
+        for (const Json::Member& item : package->items().members()) {
+            kitchen.Attempt(fmt::format("ui/{}/{}", package->name(), item.value["file"].AsString()),
+                            [&] { ui::CheckItem(*package, item.key); });
+        }
+    }
+}
+
+}  // namespace
+
+REGISTER_COOKER("ui/", CookPackage);
+REGISTER_CHECK(CheckUiItems);
+
+}  // namespace quindle::cook

@@ -14,6 +14,13 @@ ShapeLine::ShapeLine(std::string_view text) : _words(Split(text, ' ')) {
     _words.erase(_words.begin());
 }
 
+std::string ShapeLine::TakeName() {
+    if (_words.empty()) throw ContentError("{} needs a name", _kind);
+    std::string name = _words.front();
+    _words.erase(_words.begin());
+    return name;
+}
+
 bool ShapeLine::TakeFlag(std::string_view name) {
     return std::erase(_words, name) > 0;
 }
@@ -25,6 +32,12 @@ std::optional<std::string> ShapeLine::TakeText(std::string_view name) {
     std::string value = word->substr(prefix.size());
     _words.erase(word);
     return value;
+}
+
+std::optional<char> ShapeLine::TakeAxis(std::string_view name) {
+    const auto axis = TakeText(name);
+    if (axis && axis != "x" && axis != "y" && axis != "z") throw ContentError("{} is x, y or z", name);
+    return axis ? std::optional(axis->front()) : std::nullopt;
 }
 
 std::optional<float> ShapeLine::TakeNumber(std::string_view name) {

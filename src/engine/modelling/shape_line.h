@@ -21,9 +21,12 @@ public:
     // The first word.
     const std::string& kind() const { return _kind; }
 
+    // The first of the remaining words.
+    std::string TakeName();
     bool TakeFlag(std::string_view name);
     // The value of `name=value`.
     std::optional<std::string> TakeText(std::string_view name);
+    std::optional<char> TakeAxis(std::string_view name);
     std::optional<float> TakeNumber(std::string_view name);
     std::optional<Numbers> TakeNumbers(std::string_view name, size_t fewest, size_t most);
     // The next word that is only a list of numbers. `form` shows the author what was expected.

@@ -25,12 +25,6 @@ int TakeSides(ShapeLine& line, float diameter, float detail) {
     return TakeCount(line, "seg", 3, std::max(4.0f, 2 * std::round(wanted / 2)));
 }
 
-char TakeAxis(ShapeLine& line, char usual) {
-    const std::string axis = line.TakeText("axis").value_or(std::string(1, usual));
-    if (axis != "x" && axis != "y" && axis != "z") throw ContentError("axis is x, y or z");
-    return axis[0];
-}
-
 Surface Transformed(Surface surface, const Mat4& matrix) {
     surface.Transform(matrix);
     return surface;
@@ -54,7 +48,7 @@ Surface Turned(ShapeLine& line, const Profile& profile, int sides) {
     const float degrees = std::clamp(line.TakeNumber("arc").value_or(360), 1.0f, 360.0f);
     const int slices = std::max(2, static_cast<int>(std::ceil(sides * degrees / 360)));
     Surface surface = solids::Lathe(profile, slices, degrees);
-    switch (TakeAxis(line, 'y')) {
+    switch (line.TakeAxis("axis").value_or('y')) {
         case 'x':
             return Transformed(std::move(surface), Axes(kUp, kRight, kForward));
         case 'z':
@@ -214,7 +208,7 @@ Surface Extruded(ShapeLine& line, Profile outline, float depth, char axis) {
 
 Surface Extrude(ShapeLine& line, float) {
     const float depth = line.TakeSize(1, 1, "thickness")[0];
-    return Extruded(line, TakeProfile(line, 3, true), depth, TakeAxis(line, 'z'));
+    return Extruded(line, TakeProfile(line, 3, true), depth, line.TakeAxis("axis").value_or('z'));
 }
 
 Surface Wedge(ShapeLine& line, float) {
@@ -224,7 +218,7 @@ Surface Wedge(ShapeLine& line, float) {
 
 Surface Roof(ShapeLine& line, float) {
     const Vec3 half = ToVec3(line.TakeSize(1, 3, "width,height,depth")) / 2.0f;
-    const char ridge = TakeAxis(line, 'z');
+    const char ridge = line.TakeAxis("axis").value_or('z');
     const float span = ridge == 'x' ? half.z : half.x, length = 2 * (ridge == 'x' ? half.x : half.z);
     return Extruded(line, {{-span, -half.y}, {span, -half.y}, {0, half.y}}, length, ridge);
 }
@@ -238,7 +232,7 @@ Surface Star(ShapeLine& line, float) {
         const float angle = glm::radians(360.0f * corner / corners);
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * size[0] / 2.0f * (corner % 2 ? inner : 1));
     }
-    return Extruded(line, std::move(outline), size[1], TakeAxis(line, 'z'));
+    return Extruded(line, std::move(outline), size[1], line.TakeAxis("axis").value_or('z'));
 }
 
 solids::Path TakePath(ShapeLine& line, float width, bool closed, float detail) {

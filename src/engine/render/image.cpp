@@ -15,14 +15,14 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) {
-    if (!surface) throw std::runtime_error(fmt::format("not a readable picture: {}", SDL_GetError()));
+    if (!surface) throw ContentError("not a readable picture: {}", SDL_GetError());
     return {surface, SDL_FreeSurface};
 }
 
 Surface Load(std::string_view bytes, float svgScale) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream) throw std::runtime_error("not a readable picture: it is empty");
+    if (!stream) throw ContentError("not a readable picture: it is empty");
     if (bytes.starts_with("\x89PNG")) return Own(IMG_LoadPNG_RW(stream.get()));
 
     Surface natural = Own(IMG_LoadSVG_RW(stream.get()));

@@ -13,7 +13,7 @@ struct Image {
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Decodes a PNG, or draws an SVG at `svgScale` times its own size. Throws std::runtime_error on anything else.
+    // Decodes a PNG, or draws an SVG at `svgScale` times its own size. Throws ContentError on anything else.
     static Image Decode(std::string_view bytes, float svgScale = 1);
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

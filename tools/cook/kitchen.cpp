@@ -85,6 +85,12 @@ bool Kitchen::Run(const fs::path& destination) {
     return _mistakes == 0;
 }
 
+bool Kitchen::Serve() {
+    CookSources();
+    Assets::UseBuiltIn(Archive::Pack(_cooked));
+    return _mistakes == 0;
+}
+
 void Kitchen::CookSources() {
     for (const Source& source : _sources) {
         if (source.name == "palette") Attempt(source.file, [&] { Color::SetPalette(Json::Parse(source.text)); });

@@ -33,6 +33,9 @@ public:
     // True when all is well and the packs were written.
     bool Run(const std::filesystem::path& destination);
 
+    // Opens what could be cooked in Assets, with no checks and no packs: for a quick look. True when all could.
+    bool Serve();
+
     const std::vector<Source>& sources() const { return _sources; }
     // Throws ContentError when no source has that name.
     const Source& SourceNamed(std::string_view name) const;

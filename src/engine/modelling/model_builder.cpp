@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kDeepestNesting = 24;
 // Shapes are a little darker towards their foot, which sets them off from one another.
-constexpr float kFootShade = 0.91f;
+constexpr float kFootShade = 0.93f;
 constexpr float kLowestShadedShape = 0.25f;
 // What counts as ground or trim, and what is large enough to need a shadow of its own.
 constexpr float kGroundLevel = 0.31f;

@@ -52,7 +52,7 @@ Surface Turned(ShapeLine& line, const Profile& profile, int sides) {
         case 'x':
             return Transformed(std::move(surface), Axes(kUp, kRight, kForward));
         case 'z':
-            return Transformed(std::move(surface), Axes(kUp, kForward, kRight));
+            return Transformed(std::move(surface), Axes(kRight, kForward, kUp));
         default:
             return surface;
     }

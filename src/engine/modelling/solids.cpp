@@ -169,7 +169,7 @@ Surface Lathe(const std::vector<Vec2>& profile, int slices, float degrees) {
     if (degrees < 360) {
         for (const auto& [angle, facing] : {std::pair{0.0f, -1.0f}, std::pair{glm::radians(degrees), 1.0f}}) {
             Row cut;
-            for (const Vec2 p : line) cut.push_back({{p.x * std::sin(angle), p.y, p.x * std::cos(angle)}, {}});
+            for (const Vec2& p : line) cut.push_back({{p.x * std::sin(angle), p.y, p.x * std::cos(angle)}, {}});
             surface.AddFan(cut, Vec3(std::cos(angle), 0, -std::sin(angle)) * facing, 0);
         }
     }

@@ -49,7 +49,7 @@ void Line::SetPoint(size_t index, Vec3 point) {
 std::vector<Strip::Knot> Line::Knots() const {
     std::vector<Knot> knots;
     if (points.size() < 2) return knots;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const float along = static_cast<float>(knots.size()) / (points.size() - 1);
         knots.push_back({worldSpace ? point : object()->ToWorld(point), along});
     }

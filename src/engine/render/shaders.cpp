@@ -19,6 +19,7 @@ uniform mat4 toClipSpace;
 uniform vec3 toSun;
 uniform vec4 materialColor;
 uniform float unlit;
+uniform float solidAlpha;
 uniform vec4 hazePlane;
 uniform vec4 bulgeSphere;
 uniform float bulgeRatio;
@@ -40,9 +41,14 @@ void main() {
 
     float glow = max(traits.y, unlit);
     float sun = dot(facing, toSun);
-    float form = mix(0.91 + 0.07 * sun + 0.05 * facing.y, 1.0, glow);
+    float form = mix(0.955 + 0.05 * sun + 0.015 * facing.y, 1.0, glow);
     paint = color * materialColor * vec4(mix(vec3(1.0), tint.rgb, traits.x) * form, tint.a);
-    surface.x = mix(sun * 2.0, 1.0, glow);
+#ifndef TRANSPARENT
+    // Shadows are drawn a little above the floor, where they would stain the foot of every wall. The picture's alpha
+    // says that a steep face is in full shadow already.
+    paint.a = max(solidAlpha, (0.92 - facing.y) * 5.0);
+#endif
+    surface.x = mix(sun * 2.2, 1.0, glow);
     surface.y = dot(hazePlane, vec4(world, 1.0));
 #ifdef WATER
     surface.zw = world.xz;
@@ -59,7 +65,6 @@ in vec4 surface;
 uniform vec3 sunlight;
 uniform vec3 shade;
 uniform vec4 haze;  // its colour, and the most of it that this material takes on
-uniform float solidAlpha;
 uniform sampler2D picture;
 uniform vec3 deepWater;
 uniform float time;
@@ -90,7 +95,8 @@ void main() {
     float crest = ripple.x * ripple.y;
     float near = clamp(gl_FragCoord.w * 110.0 - 0.35, 0.0, 1.0);
     color.rgb = mix(color.rgb, deepWater, 0.55 * (swell.x + swell.y) * 0.5 + 0.25 * (0.4 - crest) * near);
-    color.rgb += 0.3 * near * clamp((crest - 0.93 + 0.08 * (swell.x - swell.y)) * 22.0, 0.0, 1.0);
+    float glint = clamp((crest - 0.93 + 0.08 * (swell.x - swell.y)) * 22.0, 0.0, 1.0);
+    color.rgb = mix(color.rgb, vec3(1.0), 0.6 * near * glint);
 #else
     color.rgb *= mix(shade, sunlight, smoothstep(0.0, 1.0, surface.x));
 #endif
@@ -101,7 +107,7 @@ void main() {
 #elif defined(TRANSPARENT)
     result = vec4(color.rgb * color.a, color.a);
 #else
-    result = vec4(color.rgb, solidAlpha);
+    result = color;
 #endif
 }
 )";

@@ -11,7 +11,8 @@ public:
 
     const Json& Named(const std::string& name) {
         auto library = _parsed.find(name);
-        if (library == _parsed.end()) library = _parsed.emplace(name, Json::Parse(_kitchen.SourceNamed(name).text)).first;
+        if (library == _parsed.end())
+            library = _parsed.emplace(name, Json::Parse(_kitchen.SourceNamed(name).text)).first;
         return library->second;
     }
 

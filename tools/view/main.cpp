@@ -96,9 +96,12 @@ int main(int argc, char** argv) {
     options.add_option("-o,--output", request.output, "The PNG to write");
     options.add_option("--content", request.content, "The folder of sources")->check(CLI::ExistingDirectory);
     options.add_option("--size", request.size, "Of each picture, as 540x960")
-        ->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(16, 4096));
     options.add_option("--turn", request.headings, "The headings to look from, as 0,90")
-        ->delimiter(',')->allow_extra_args(false);
+        ->delimiter(',')
+        ->allow_extra_args(false);
     options.add_option("--pitch", request.studio.pitch, "Degrees to look down by");
     view::AddPoint(options, "--from", request.studio.from, "The camera's position, as x,y,z");
     view::AddPoint(options, "--at", request.studio.at, "The point to look at, as x,y,z");

@@ -5,9 +5,9 @@
 #include "engine/render/environment.h"
 #include "engine/render/lines.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shadow_components.h"
 #include "engine/render/sprite.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tree_expansion.h"
 
@@ -30,13 +30,13 @@ bool IsLook(std::string_view key) {
     // A mistake stays, to be reported.
     if (!type || !type->create) return true;
     const std::unique_ptr<Component> sample = type->create();
-    return IsOneOf<Model, ParticleSystem, Strip, Sprite, BlobShadow, ShadowFloor, Environment, Animator, Motion, SplinePath>(*sample);
+    return IsOneOf<Model, ParticleSystem, Strip, Sprite, BlobShadow, ShadowFloor, Environment, Animator, Motion,
+                   SplinePath>(*sample);
 }
 
 void KeepLooksOnly(Json& node) {
-    std::erase_if(node.members(), [](const Json::Member& member) {
-        return IsComponentKey(member.key) && !IsLook(member.key);
-    });
+    std::erase_if(node.members(),
+                  [](const Json::Member& member) { return IsComponentKey(member.key) && !IsLook(member.key); });
     if (Json* children = node.Find("children")) {
         for (Json& child : children->items()) KeepLooksOnly(child);
     }

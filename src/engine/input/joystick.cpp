@@ -1,6 +1,7 @@
 #include "engine/input/joystick.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
 
 namespace quindle {
 namespace {
@@ -34,8 +35,8 @@ Joystick* Joystick::held() {
 }
 
 float Joystick::radiusInPixels() const {
-    return _radius * 540;
-}  // TODO: the display's width
+    return _radius * Display::width();
+}
 
 void Joystick::ReadFingerForAll() {
     for (Joystick* stick : shown) stick->ReadFinger();

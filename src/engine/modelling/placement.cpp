@@ -45,7 +45,8 @@ Copies Row(std::string_view text, bool centred) {
     const int count = Count(numbers[0]);
     const float first = centred ? (1 - count) / 2.0f : 0;
     Copies copies;
-    for (int i = 0; i < count; ++i) copies.push_back({Moved(Vec3(numbers[1], numbers[2], numbers[3]) * (first + i)), i});
+    for (int i = 0; i < count; ++i)
+        copies.push_back({Moved(Vec3(numbers[1], numbers[2], numbers[3]) * (first + i)), i});
     return copies;
 }
 
@@ -121,7 +122,8 @@ std::vector<LinePlacement::Copy> LinePlacement::Copies(float lowest, RandomStrea
         Require(repeated.size() * repeat.size() <= kMostCopies, "that is too many copies");
         std::vector<Copy> folded;
         for (const Copy& outer : repeat) {
-            for (const Copy& inner : repeated) folded.push_back({outer.matrix * inner.matrix, outer.cycle + inner.cycle});
+            for (const Copy& inner : repeated)
+                folded.push_back({outer.matrix * inner.matrix, outer.cycle + inner.cycle});
         }
         repeated = std::move(folded);
     }

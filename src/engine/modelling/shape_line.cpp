@@ -101,8 +101,8 @@ std::vector<std::string> ShapeLine::Split(std::string_view text, char separator)
 }
 
 std::optional<std::string> ShapeLine::TakeBareNumbers() {
-    const auto word = std::ranges::find_if(
-        _words, [](const std::string& each) { return each.find_first_of("0123456789.-") == 0; });
+    const auto word =
+        std::ranges::find_if(_words, [](const std::string& each) { return each.find_first_of("0123456789.-") == 0; });
     if (word == _words.end()) return std::nullopt;
     std::string numbers = *word;
     _words.erase(word);

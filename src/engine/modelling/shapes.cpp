@@ -66,7 +66,8 @@ Surface Box(ShapeLine& line, float detail) {
     const bool rounded = thinnest >= kThinnestRounded && detail >= 1;
     const float radius =
         line.TakeNumber("r").value_or(rounded ? std::min(thinnest * kUsualRounding, kLargestUsualRadius) : 0);
-    Surface box = solids::RoundedBox(size, radius, TakeCount(line, "seg", 1, radius * detail >= kTwoStepRadius ? 2 : 1));
+    Surface box =
+        solids::RoundedBox(size, radius, TakeCount(line, "seg", 1, radius * detail >= kTwoStepRadius ? 2 : 1));
 
     if (const auto top = line.TakeNumbers("top", 1, 2); top && thinnest > 0) {
         const Vec2 narrowing = Vec2(top->front() / size.x, top->back() / size.z) - 1.0f;
@@ -142,9 +143,12 @@ Surface Torus(ShapeLine& line, float detail) {
 
     // However few its rings, a torus is meant to look round: share each normal between the faces that meet there.
     std::map<std::array<long, 3>, Vec3> normals;
-    const auto key = [](Vec3 p) { return std::array{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)}; };
+    const auto key = [](Vec3 p) {
+        return std::array{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)};
+    };
     for (const Surface::Triangle& triangle : torus.triangles) {
-        for (const auto& [position, normal] : triangle.corners) normals.try_emplace(key(position), 0).first->second += normal;
+        for (const auto& [position, normal] : triangle.corners)
+            normals.try_emplace(key(position), 0).first->second += normal;
     }
     for (Surface::Triangle& triangle : torus.triangles) {
         for (auto& [position, normal] : triangle.corners) normal = DirectionOr(normals[key(position)], normal);

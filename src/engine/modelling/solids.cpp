@@ -252,8 +252,14 @@ Surface Ribbon(const Path& path, float thickness, bool closed) {
         const Vec3 up = glm::cross(along, right), down = -up * thickness;
         const Vec3 half = right * path[i].w / 2.0f * Mitre(path, i, closed);
         const Vec3 a = Vec3(path[i]) - half, b = Vec3(path[i]) + half;
-        sections.push_back(
-            {{a, up}, {b, up}, {a + down, -up}, {b + down, -up}, {a, -right}, {a + down, -right}, {b, right}, {b + down, right}});
+        sections.push_back({{a, up},
+                            {b, up},
+                            {a + down, -up},
+                            {b + down, -up},
+                            {a, -right},
+                            {a + down, -right},
+                            {b, right},
+                            {b + down, right}});
     }
     if (closed) sections.push_back(sections.front());
 

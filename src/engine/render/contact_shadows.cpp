@@ -126,7 +126,8 @@ public:
         // The heading comes from whichever axis is more level, so that a turning wheel or a swinging arm keeps its own.
         const Vec3 right = caster.matrix[0], forward = caster.matrix[2];
         const bool byForward = std::abs(Normalized(forward).y) <= std::abs(Normalized(right).y);
-        const float heading = kRadToDeg * (byForward ? std::atan2(forward.x, forward.z) : std::atan2(-right.z, right.x));
+        const float heading =
+            kRadToDeg * (byForward ? std::atan2(forward.x, forward.z) : std::atan2(-right.z, right.x));
         const int nearest = static_cast<int>(std::lround(heading / kHeadingStep));
         const Stamp* stamp = _atlas.Of(caster, (nearest + kHeadings) % kHeadings);
         if (!stamp) return;

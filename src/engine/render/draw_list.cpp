@@ -35,8 +35,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& matrix, const Appearance& a
         const Vec3 center = matrix * Vec4(section.bounds.center(), 1);
         const float radius = Length(section.bounds.extents()) * scale;
         const float depth = view.DepthOf(center);
-        const bool casts = section.shadowIndexCount > 0 && appearance.shadows != Shadows::Off &&
-                           depth - radius < kShadowDistance;
+        const bool casts =
+            section.shadowIndexCount > 0 && appearance.shadows != Shadows::Off && depth - radius < kShadowDistance;
         if (!IsInSight(center, casts ? radius * 1.5f + kShadowReach : radius * 2)) continue;
 
         const Material* material = section.material ? section.material.get() : appearance.material.get();

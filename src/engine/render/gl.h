@@ -32,7 +32,9 @@ private:
     std::map<std::string_view, GLint> _locations;
 };
 
-inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 GLuint NewBuffer();
 GLuint NewVertexArray();
 // Binds a buffer and replaces what it holds.

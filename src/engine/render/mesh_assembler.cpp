@@ -35,8 +35,10 @@ using VertexKey = std::array<int, 11>;
 VertexKey KeyOf(const MeshVertex& vertex) {
     const glm::ivec3 position(glm::round(vertex.position * 4096.0f)), normal(glm::round(vertex.normal * 64.0f));
     const Vec2i uv(glm::round(vertex.uv * 4096.0f));
-    return {position.x, position.y, position.z, normal.x, normal.y, normal.z, uv.x, uv.y,
-            std::bit_cast<int>(vertex.color), vertex.tinted, vertex.glow};
+    return {position.x,    position.y, position.z,
+            normal.x,      normal.y,   normal.z,
+            uv.x,          uv.y,       std::bit_cast<int>(vertex.color),
+            vertex.tinted, vertex.glow};
 }
 
 struct HashVertexKey {

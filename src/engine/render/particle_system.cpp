@@ -193,8 +193,8 @@ void ParticleSystem::Collect(DrawList& list) {
     const Mat4 toWorld = SimulationToWorld();
     Appearance appearance{.shadows = Shadows::Off};
     for (const Particle& particle : _particles) {
-        const Mat4 placed = glm::rotate(glm::translate(toWorld, particle.position), particle.angle * kDegToRad,
-                                        particle.spinAxis);
+        const Mat4 placed =
+            glm::rotate(glm::translate(toWorld, particle.position), particle.angle * kDegToRad, particle.spinAxis);
         appearance.tint = particle.color * OverLife(colorOverLife, particle, Color());
         list.AddMesh(*model, glm::scale(placed, Vec3(particle.size * OverLife(sizeOverLife, particle, 1.0f))),
                      appearance);

@@ -52,7 +52,8 @@ Silhouette Silhouette::Of(const Mesh& mesh, const MeshSection& section, float he
     silhouette.origin = min - kMargin * pixel;
     silhouette.image = Image(size.x, size.y);
     for (Vec2& point : points) point = (point - silhouette.origin) / pixel;
-    for (size_t i = 0; i + 2 < points.size(); i += 3) FillTriangle(silhouette.image, points[i], points[i + 1], points[i + 2]);
+    for (size_t i = 0; i + 2 < points.size(); i += 3)
+        FillTriangle(silhouette.image, points[i], points[i + 1], points[i + 2]);
     // Coarse pixels are soft enough with less.
     for (int pass = 0; pass < (pixel > kUsualPixel ? 1 : kBlurPasses); ++pass) {
         Blur(silhouette.image, 1);

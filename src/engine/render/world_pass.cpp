@@ -156,7 +156,8 @@ void WorldPass::UseMaterial(const Material& material, unsigned features) {
     program.Set("toSun", -Normalized(weather.sunDirection));
     program.Set("materialColor", color);
     program.Set("unlit", unlit ? 1.0f : 0.0f);
-    program.Set("sunlight", unlit ? Vec3(1) : weather.sunlight.rgb() * Vec3(material.Find(kHighlight).value_or(Vec4(1))));
+    program.Set("sunlight",
+                unlit ? Vec3(1) : weather.sunlight.rgb() * Vec3(material.Find(kHighlight).value_or(Vec4(1))));
     program.Set("shade", weather.shade.rgb() * Vec3(material.Find(kShade).value_or(Vec4(1))));
     program.Set("haze", Vec4(weather.haze.rgb(), material.haze));
     program.Set("hazePlane", HazePlane(material.haze));
@@ -167,7 +168,8 @@ void WorldPass::UseMaterial(const Material& material, unsigned features) {
     }
     if (material.bulge) {
         const ShaderGlobals& globals = *ShaderGlobals::inst();
-        program.Set("bulgeSphere", Vec4(Vec3(globals.GetVector(material.bulge->center)), globals.GetFloat(material.bulge->radius)));
+        program.Set("bulgeSphere",
+                    Vec4(Vec3(globals.GetVector(material.bulge->center)), globals.GetFloat(material.bulge->radius)));
         program.Set("bulgeRatio", globals.GetFloat(material.bulge->ratio));
     }
     gl::Switch(GL_CULL_FACE, !material.twoSided);

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "engine/assets/files.h"
+#include "engine/audio/sound_device.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -53,6 +54,7 @@ void SetFocus(bool focused) {
     if (!focused) Input::Release();
     Scene::SendFocus(focused);
     Scene::SendPause(!focused);
+    SoundDevice::SetPaused(!focused);
     if (!focused) Prefs::Save();
 }
 

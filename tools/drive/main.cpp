@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/display.h"
 
 using namespace quindle;
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     try {
         Time::UseVirtualClock(utc);
         Random::Seed(seed);
+        const Vec2i pixels = Application::ParseSize(size);
+        Display::SetOffscreenSize(pixels.x, pixels.y);
         Device::OverrideLanguage("en");
         Device::OverrideCountry("US");
         Application::Open(assets, dataFolder);

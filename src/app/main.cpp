@@ -1,0 +1,65 @@
+// The game in a desktop window, where the mouse is the finger.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/application.h"
+#include "engine/audio/sound_device.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/display.h"
+#include "engine/render/renderer.h"
+
+using namespace quindle;
+
+namespace {
+
+constexpr const char* kTitle = "Bus Quindle";
+
+void RunUntilClosed() {
+    double lastFrame = Time::Real();
+    double nextFrame = lastFrame;
+    while (Desktop::PumpEvents(Application::SetFocus)) {
+        const double now = Time::Real();
+        FrameLoop::Step(static_cast<float>(now - std::exchange(lastFrame, now)));
+        if (!Desktop::IsMinimised()) {
+            Renderer::DrawFrame();
+            Display::Present();
+        }
+        // A late frame is not made up for.
+        nextFrame = std::max(nextFrame + 1.0 / FrameLoop::targetFrameRate, Time::Real());
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - Time::Real()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataFolder, size = "540x960";
+    CLI::App options("Bus Quindle: fly a bus full of tourists to your island, and build them a park.");
+    options.set_version_flag("--version", fmt::format("{} {}", kTitle, QUINDLE_VERSION));
+    options.add_option("--data-dir", dataFolder, "The folder of the save, if not the usual one");
+    options.add_option("--size", size, "The window's size")->capture_default_str();
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        const Vec2i points = Application::ParseSize(size);
+        Application::Open({}, dataFolder.empty() ? Desktop::DefaultDataFolder() : dataFolder);
+        Display::OpenWindow(kTitle, points.x, points.y);
+        SoundDevice::Open();
+        Random::Seed(std::random_device()());
+        Application::Boot();
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        Application::Exit(false);
+    }
+
+    const bool played = Guarded("The game", RunUntilClosed);
+    const bool saved = Application::Quit();
+    SoundDevice::Close();
+    Display::Close();
+    Application::Exit(played && saved);
+}

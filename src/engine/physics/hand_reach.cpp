@@ -1,5 +1,7 @@
 #include "engine/physics/hand_reach.h"
 
+#include "engine/animation/animator.h"
+
 namespace quindle {
 namespace {
 
@@ -48,7 +50,9 @@ void HandReach::SetTarget(Hand hand, SceneObject* target, float weight) {
 void HandReach::OnAfterMovement() {
     for (Arm& arm : _arms) {
         if (!arm.target || arm.weight <= 0) continue;
-        if (!arm.hand) arm.hand = object()->Find(arm.handName);
+        // Asking the animator has it pose the figure before this step, and not again for drawing.
+        Animator* animator = object()->GetInChildren<Animator>();
+        arm.hand = animator ? animator->Bone(arm.handName) : object()->Find(arm.handName);
         SceneObject* forearm = arm.hand ? arm.hand->parent() : nullptr;
         if (!forearm || !forearm->parent()) continue;
         const Vec3 goal = Lerp(arm.hand->Position(), arm.target->Position(), arm.weight);

@@ -31,6 +31,7 @@ void Ragdoll::Describe(Fields& fields) {
 
 void Ragdoll::GoLimp() {
     if (std::exchange(_isLimp, true)) return;
+    if (auto* animator = object()->GetInChildren<Animator>()) animator->ApplyPose();
     if (_bodies.empty()) BuildBodies();
     _posesBeforeFall.clear();
     for (const auto& body : _bodies) {

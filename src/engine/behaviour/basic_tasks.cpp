@@ -1,6 +1,7 @@
 // The built-in tasks for time, chance, variables and objects.
 #include "engine/behaviour/task.h"
 #include "engine/core/random.h"
+#include "engine/physics/ragdoll.h"
 
 namespace quindle {
 namespace {
@@ -98,6 +99,21 @@ private:
     Shared<bool> _active = true;
 };
 
+class GoLimp : public Task {
+public:
+    void Describe(Fields& fields) override { fields("object", _object); }
+
+    TaskStatus OnUpdate() override {
+        Ragdoll* ragdoll = _object.Get() ? _object.Get()->GetInChildren<Ragdoll>() : nullptr;
+        if (ragdoll) ragdoll->GoLimp();
+        return SuccessIf(ragdoll);
+    }
+
+private:
+    SharedObject _object;
+};
+
+REGISTER_TASK(GoLimp);
 REGISTER_TASK(Wait);
 REGISTER_TASK(Idle);
 REGISTER_TASK(Fail);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/animator.h"
 #include "engine/platform/display.h"
 #include "engine/render/gl.h"
 #include "engine/render/world_pass.h"
@@ -36,6 +37,7 @@ void DrawOverlay() {
 }  // namespace
 
 DrawStats DrawFrame() {
+    Animator::ApplyAllPoses();
     gl::counters() = {};
     Display::BeginPicture();
     for (const Camera* camera : Camera::Running()) {

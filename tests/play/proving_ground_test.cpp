@@ -5,16 +5,18 @@
 namespace quindle {
 namespace {
 
-Vec3 PositionOf(const Json& object) { return FromJson<Vec3>(object["position"]); }
+Vec3 PositionOf(const Json& object) {
+    return FromJson<Vec3>(object["position"]);
+}
 
 // Only the fountain's spray is the colour of water in the picture's top third.
 int CountSprayPixels(const Image& picture) {
     int count = 0;
     for (int y = 0; y < picture.height / 3; ++y) {
         for (int x = 0; x < picture.width; ++x) {
- const Color32 pixel = picture.At(x, y);
- if (pixel.r < 130 && pixel.g > 190 && pixel.b > 200) ++count;
-}
+            const Color32 pixel = picture.At(x, y);
+            if (pixel.r < 130 && pixel.g > 190 && pixel.b > 200) ++count;
+        }
     }
     return count;
 }

@@ -148,6 +148,12 @@ Vec2 Display::size() {
     return state.size;
 }
 
+std::optional<float> Display::dpi() {
+    float dots = 0;
+    if (state.window) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state.window), &dots, nullptr, nullptr);
+    return dots > 0 ? std::optional(dots) : std::nullopt;
+}
+
 Vec2 Display::WindowToPicture(Vec2 point) {
     return point * state.pixelsPerPoint - Vec2(state.leftBar, 0);
 }

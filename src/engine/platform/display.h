@@ -2,6 +2,7 @@
 // portrait; a wider window shows it centred. Without a window no graphics context exists until a frame is drawn.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     static int width();
     static int height();
     static Vec2 size();
+    // Dots to an inch; none without a window, or when the system does not say.
+    static std::optional<float> dpi();
     // From a mouse position in window points to picture pixels, both from the top left.
     static Vec2 WindowToPicture(Vec2 point);
 

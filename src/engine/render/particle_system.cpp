@@ -33,12 +33,13 @@ FloatRange FloatRange::FromJson(const Json& json) {
 void ParticleSystem::Describe(Fields& fields) {
     FIELDS(model, texture, additive, stretch, order);
     FIELDS(emissionEnabled, playOnEnable, rate, burst, delay, duration, maxParticles, whenDone);
-    FIELDS(radius, box, direction, spread, lifetime, speed, size, spin, colors, startColor);
+    FIELDS(radius, box, direction, spread, speed, size, spin, colors, startColor);
+    fields("lifetime", life);
     FIELDS(worldSpace, gravity, drag, sizeOverLife, colorOverLife, collidesWith);
 }
 
 void ParticleSystem::Validate() const {
-    Require(lifetime.min > 0 && lifetime.max > 0, "particles need a lifetime");
+    Require(life.min > 0 && life.max > 0, "particles need a lifetime");
     Require(maxParticles > 0, "maxParticles must be at least 1");
 }
 
@@ -125,7 +126,7 @@ void ParticleSystem::Spawn(Vec3 origin, float age) {
     const float scale = SimulationScale();
     particle.velocity = turn * heading * Pick(_chance, speed) * scale;
     particle.position = (worldSpace ? origin : Vec3(0)) + turn * place * scale + particle.velocity * age;
-    particle.startLifetime = Pick(_chance, lifetime);
+    particle.startLifetime = Pick(_chance, life);
     particle.remainingLifetime = particle.startLifetime - age;
     particle.size = Pick(_chance, size) * scale;
     particle.spin = Pick(_chance, spin) * (_chance.Value() < 0.5f ? -1 : 1);

@@ -85,7 +85,7 @@ public:
     Vec3 box;
     Vec3 direction = kUp;
     FloatRange spread{0, 20};
-    FloatRange lifetime{1, 1};
+    FloatRange life{1, 1};  // "lifetime" in content; that name would hide Object::lifetime()
     FloatRange speed{2, 2};
     FloatRange size{0.3f, 0.3f};
     FloatRange spin;  // degrees a second, either way round

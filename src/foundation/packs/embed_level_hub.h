@@ -1,0 +1,32 @@
+// The hub of the bus run's levels. Its entries are the assets of all its packs, in order: level 1 plays the first
+// entry, once, and later levels go round the others. It holds the pack of one level at a time.
+#pragma once
+
+#include "foundation/packs/embedded_ab_base.h"
+
+namespace quindle {
+
+class EmbedLevelHub : public EmbeddedABBase<EmbedLevelHub> {
+public:
+    // The present level; start-up points it at the game's state.
+    static inline Callback<int()> gameLv;
+
+    // Loads the base pack and the level's pack behind the cover. Leaving another level's pack destroys its objects.
+    void CheckingResource(int lv, Action OnComplete);
+    void BackgroundCheckNextLv();
+    // Null unless its pack is cached.
+    AssetRef<Template> GetLevelPrefab(int lv) const;
+    int GameLevel2Idx(int lv) const;
+
+    void Validate() const override;
+    void OnStart() override;
+
+private:
+    void LoadLevelPack(int lv, Action OnComplete);
+
+    std::vector<std::string> _lstPackName;
+    std::vector<std::string> _lstAssetName;
+    std::string _curPackName;
+};
+
+}  // namespace quindle

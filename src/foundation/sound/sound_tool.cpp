@@ -1,0 +1,97 @@
+#include "foundation/sound/sound_tool.h"
+
+#include "engine/storage/prefs.h"
+#include "foundation/packs/asset_manager.h"
+#include "foundation/sound/audio_source_probe.h"
+
+namespace quindle {
+
+SoundTool::SoundTool() {
+    SceneObject* _soundGo = SceneObject::Create("Sound");
+    Scene::KeepAcrossLoads(_soundGo);
+    _asMusic = _soundGo->Add<SoundSource>();
+    _asSfx = _soundGo->Add<SoundSource>();
+    SetSfxMute(Prefs::GetInt(PREFS_KEY_SFX_MUTE) == 1);
+    SetMusicMute(Prefs::GetInt(PREFS_KEY_MUSIC_MUTE) == 1);
+    _vibrateMute = Prefs::GetInt(PREFS_KEY_VIBRATE_MUTE) == 1;
+}
+
+void SoundTool::PlaySoundEffect(const AssetRef<SoundClip>& clip, bool loop) {
+    if (sfxMute() || !clip) return;
+    if (loop) {
+        _asSfx->loop = true;
+        PlaySound(clip);
+    } else {
+        PlayOneShot(clip);
+    }
+}
+
+void SoundTool::PlaySoundEffect(const std::string& path, bool loop) {
+    if (!sfxMute()) PlaySoundEffect(AssetManager::LoadResource<SoundClip>(path), loop);
+}
+
+void SoundTool::PlayOneShot(const AssetRef<SoundClip>& clip, float volumeScale) {
+    if (!sfxMute() && clip) _asSfx->PlayOneShot(clip, volumeScale);
+}
+
+void SoundTool::PlayBGM(const AssetRef<SoundClip>& clip, float volume) {
+    _asMusic->Stop();
+    _asMusic->clip = clip;
+    _asMusic->loop = true;
+    _asMusic->volume = volume;
+    _asMusic->Play();
+}
+
+void SoundTool::PlayBGM(const std::string& path, float volume, bool isAysnc) {
+    const auto play = [this, volume](const AssetRef<SoundClip>& clip) {
+        if (clip) PlayBGM(clip, volume);
+    };
+    AssetManager::LoadResource<SoundClip>(path, {this, play}, isAysnc);
+}
+
+void SoundTool::SetSfxMute(bool mute) {
+    _asSfx->mute = mute;
+    Prefs::SetInt(PREFS_KEY_SFX_MUTE, mute);
+}
+
+void SoundTool::SetMusicMute(bool mute) {
+    _asMusic->mute = mute;
+    ZenkAudioSourceProbe::UpdateMute(mute);
+    Prefs::SetInt(PREFS_KEY_MUSIC_MUTE, mute);
+}
+
+void SoundTool::SetVibrateMute(bool mute) {
+    _vibrateMute = mute;
+    Prefs::SetInt(PREFS_KEY_VIBRATE_MUTE, mute);
+}
+
+void SoundTool::SwitchMute() {
+    SwitchSfxMute();
+    SwitchMusixMute();
+}
+
+void SoundTool::PlaySound(const AssetRef<SoundClip>& clip) {
+    _asSfx->clip = clip;
+    _asSfx->Play();
+}
+
+void SoundTool::CloseSound() {
+    _asSfx->loop = false;
+    _asSfx->Stop();
+}
+
+int SoundTool::LoadSound(const std::string& name, std::string_view) {
+    const int id = static_cast<int>(std::hash<std::string>()(name));
+    audioDic[id] = AssetManager::LoadResource<SoundClip>(name);
+    return id;
+}
+
+void SoundTool::PlaySound(int id, float volume) {
+    if (const auto loaded = audioDic.find(id); loaded != audioDic.end()) PlayOneShot(loaded->second, volume);
+}
+
+void SoundTool::PlaySound(int id, float leftVolume, float rightVolume, int, int, float) {
+    PlaySound(id, (leftVolume + rightVolume) / 2);
+}
+
+}  // namespace quindle

@@ -1,6 +1,6 @@
 #include "windows/park_ui_tool.h"
 
-#include "engine/tween/tween.h"
+#include "toolkit/node_tweens.h"
 
 namespace quindle {
 namespace {
@@ -28,9 +28,7 @@ void ParkUITool::SetRate(ui::Node* gObj, float rate, bool animation) {
 void ParkUITool::PlayZoomEffect(ui::Node* gObj) {
     gObj->SetVisible(true);
     gObj->SetScale(kZoomFrom);
-    Tweens::Value(gObj, kZoomFrom, 1, kZoomSeconds, [gObj](float scale) {
-        gObj->SetScale(scale);
-    }).SetEase(Ease::OutBack);
+    ui::TweenScale(gObj, Vec2(1), kZoomSeconds).SetEase(Ease::OutBack);
 }
 
 }  // namespace quindle

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "foundation/sound/sound_tool.h"
 #include "toolkit/graphic.h"
+#include "toolkit/node_tweens.h"
 #include "toolkit/package.h"
 #include "toolkit/stage.h"
 #include "toolkit/timers.h"
@@ -48,17 +49,6 @@ std::optional<Vec2> OffStagePosition(FadeType type) {
         default:
             return std::nullopt;
     }
-}
-
-Tween Fade(ui::Node* node, float from, float to, float duration) {
-    node->SetAlpha(from);
-    return Tweens::Value(node, from, to, duration, [node](float alpha) { node->SetAlpha(alpha); });
-}
-
-Tween Scale(ui::Node* node, float from, float to, float duration) {
-    node->SetPivot(Vec2(0.5f));
-    node->SetScale(from);
-    return Tweens::Value(node, from, to, duration, [node](float scale) { node->SetScale(scale); });
 }
 
 Tween Slide(ui::Node* node, Vec2 from, Vec2 to, float duration) {
@@ -157,11 +147,13 @@ void WindowExtend::DoShowAnimation() {
     }
 
     // The window is opaque, and takes touches, after the shorter of the two durations.
-    StartFade(Fade(this, 0, 1, fadeOutDuration), Ease::OutQuart);
+    SetAlpha(0);
+    StartFade(ui::TweenFade(this, 1, fadeOutDuration), Ease::OutQuart);
     content->SetTouchable(false);
     ui::Timers::inst()->Add(fadeOutDuration, 1, {this, &WindowExtend::FadeInComplete});
     if (fadeInType == FadeInType::ScaleIn) {
-        StartFade(Scale(content, 0, 1, fadeInDuration), fadeInEase);
+        content->SetScale(0);
+        StartFade(ui::TweenScale(content, Vec2(1), fadeInDuration), fadeInEase);
     } else if (const auto away = OffStagePosition(fadeInType)) {
         StartFade(Slide(content, *away, Vec2(0), fadeInDuration), fadeInEase);
     } else {
@@ -192,13 +184,13 @@ void WindowExtend::DoHideAnimation() {
     }
 
     StopFades();
-    StartFade(Fade(this, alpha(), 0, fadeOutDuration), Ease::InQuart);
+    StartFade(ui::TweenFade(this, 0, fadeOutDuration), Ease::InQuart);
     content->SetTouchable(false);
     ui::Timers::inst()->Add(fadeOutDuration, 1, {this, &WindowExtend::FadeOutComplete});
     if (fadeOutType == FadeOutType::ScaleOut) {
-        StartFade(Scale(content, content->scale().x, 0, fadeOutDuration), fadeOutEase);
+        StartFade(ui::TweenScale(content, Vec2(0), fadeOutDuration), fadeOutEase);
     } else if (fadeOutType == FadeOutType::AlphaOut) {
-        StartFade(Fade(content, content->alpha(), 0, fadeOutDuration), fadeOutEase);
+        StartFade(ui::TweenFade(content, 0, fadeOutDuration), fadeOutEase);
     } else if (const auto away = OffStagePosition(fadeOutType)) {
         StartFade(Slide(content, content->offset(), *away, fadeOutDuration), fadeOutEase);
     } else {

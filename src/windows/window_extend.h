@@ -3,13 +3,12 @@
 // A constructor only chooses the settings; the registration and the content come after it.
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/tween/tween.h"
 #include "toolkit/window.h"
 #include "windows/window_manager.h"
 
 namespace quindle {
-
-class SoundClip;
 
 enum class FitScreen { None, Center, FullScreen };
 enum class FadeInType { None, ScaleIn, UpIn, DownIn, LeftIn, RightIn };

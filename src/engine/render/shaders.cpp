@@ -17,6 +17,7 @@ layout(location = 9) in vec4 cell;
 
 uniform mat4 toClipSpace;
 uniform vec3 toSun;
+uniform vec3 sunlight;
 uniform vec4 materialColor;
 uniform float unlit;
 uniform float solidAlpha;
@@ -41,7 +42,8 @@ void main() {
 
     float glow = max(traits.y, unlit);
     float sun = dot(facing, toSun);
-    float form = mix(0.955 + 0.05 * sun + 0.015 * facing.y, 1.0, glow);
+    // What glows is fully lit, with the colour of the light taken out again.
+    vec3 form = mix(vec3(0.955 + 0.05 * sun + 0.015 * facing.y), 1.0 / max(sunlight, 0.01), glow);
     paint = color * materialColor * vec4(mix(vec3(1.0), tint.rgb, traits.x) * form, tint.a);
 #ifndef TRANSPARENT
     // Shadows are drawn a little above the floor, where they would stain the foot of every wall. The picture's alpha

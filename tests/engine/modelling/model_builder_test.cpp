@@ -102,9 +102,9 @@ TEST(ModelBuilder, CutsAWideModelIntoSectionsWithoutLosingTriangles) {
 }
 
 TEST(ModelBuilder, MistakesQuoteTheirLine) {
-    for (const std::string line : {"blob 1", "box", "box 1,2", "box 1 purpel", "box 1 sege=4", "cyl 1,x", "box 1 @1,2,3,4",
-                                   "box 1 row=0,1", "box 1 mirror=w", "tube 1 0,0,0", "box 0", "use main", "use nothing",
-                                   "group red", "box 1 scale=0"}) {
+    for (const std::string line :
+         {"blob 1", "box", "box 1,2", "box 1 purpel", "box 1 sege=4", "cyl 1,x", "box 1 @1,2,3,4", "box 1 row=0,1",
+          "box 1 mirror=w", "tube 1 0,0,0", "box 0", "use main", "use nothing", "group red", "box 1 scale=0"}) {
         EXPECT_THAT([&] { Build(fmt::format(R"({{"main": ["{}"]}})", line)); },
                     ThrowsMessage<ContentError>(HasSubstr(line)));
     }

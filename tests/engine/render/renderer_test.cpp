@@ -52,7 +52,8 @@ TEST_F(Drawing, CopiesShareOneDrawAndOnlyThoseInSightAreDrawn) {
 }
 
 TEST_F(Drawing, APropertyBlockTintsMarkedShapesAndChoosesALook) {
-    Model& model = Show(R"("group glow", "box 1 tint", "box 1 #0000ff @2", "box 1 @-2,0 cell=0,4", "box 1 @2,0 cell=5,4")");
+    Model& model =
+        Show(R"("group glow", "box 1 tint", "box 1 #0000ff @2", "box 1 @-2,0 cell=0,4", "box 1 @2,0 cell=5,4")");
     PropertyBlock block;
     block.SetColor("_Color", kGreen.ToColor());
     block.SetVector("_ActiveUVRange", {0.25f, 0.5f, 0.25f, 0.5f});
@@ -93,7 +94,9 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunAndDoNotPileUp) {
 TEST_F(Drawing, TheOverlayShowsATargetUprightAndAnObjectThatNoCameraSees) {
     Show(R"("box 40,10,1 #ff0000 glow ^")");
     const auto target = Spawn(R"({"at": [0, 0, -20], "Camera": {"target": {"size": [32, 32]},
-        "backgroundColor": "#0000ff"}})")->Get<Camera>()->target;
+        "backgroundColor": "#0000ff"}})")
+                            ->Get<Camera>()
+                            ->target;
     SceneObject& badge = *Show(R"("box 1 #00ff00 glow ^0,0,-5")").object();
     badge.layer = kOverlayLayer;
     Renderer::SetOverlay({&camera, [&](Canvas& canvas) {

@@ -1,14 +1,11 @@
 #include "toolkit/graphic.h"
 
-#include "engine/scene/scene_object.h"
+#include "toolkit/hosted_object.h"
 #include "toolkit/layout/values.h"
 #include "toolkit/package.h"
 
 namespace quindle::ui {
 namespace {
-
-// Cameras leave this layer out.
-constexpr int kInterfaceLayer = 31;
 
 Vec4 ReadSlice(const Json& value) {
     if (value.IsNumber()) return Vec4(value.AsFloat());
@@ -17,6 +14,9 @@ Vec4 ReadSlice(const Json& value) {
 }
 
 }  // namespace
+
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
 
 void Graphic::Dispose() {
     SetNativeObject(nullptr);
@@ -36,18 +36,17 @@ void Graphic::SetArt(std::string_view name) {
     if (!_art.art && !name.empty()) Log::Error("There is no UI art \"{}\"", name);
 }
 
-// The object goes on a stand that shrinks it back to metres, so that it animates and emits as it does in the world.
 void Graphic::SetNativeObject(SceneObject* object) {
-    if (_stand) _stand->Destroy();
-    if (!object) return;
-    _stand = SceneObject::Create("UI stand");
-    _stand->SetLocalScale(1 / kUnitsPerMetre);
-    object->SetParent(_stand, false);
-    _stand->ForEach([](SceneObject& each) { each.layer = kInterfaceLayer; });
+    _hosted = object ? std::make_unique<HostedObject>() : nullptr;
+    if (object) _hosted->Host(*object);
 }
 
 SceneObject* Graphic::nativeObject() const {
-    return _stand && !_stand->children().empty() ? _stand->children().front() : nullptr;
+    return _hosted ? _hosted->object() : nullptr;
+}
+
+void Graphic::OnAddedToStage() {
+    if (_hosted) Guarded("Showing a model", [this] { _hosted->Build(); });
 }
 
 bool Graphic::ApplyBox(std::string_view key, const Json& value) {
@@ -86,6 +85,10 @@ bool Graphic::Apply(std::string_view key, const Json& value, const Package& pack
             static_cast<FillFrom>(ReadChoice(value, {"left", "right", "top", "bottom", "clockwise", "anticlockwise"}));
     } else if (key == "amount") {
         SetFillAmount(value.AsFloat());
+    } else if (key == "model" || key.starts_with("turn")) {
+        if (!_hosted) _hosted = std::make_unique<HostedObject>();
+        if (!_hosted->Apply(key, value)) return false;
+        if (onStage()) _hosted->Build();
     } else if (key == "additive") {
         _additive = value.AsBool();
     } else {

@@ -12,6 +12,7 @@ class SceneObject;
 
 namespace quindle::ui {
 
+class HostedObject;
 struct Art;
 
 struct Gradient {
@@ -52,6 +53,8 @@ public:
     // A hosted object of this scale has its natural size.
     static constexpr float kUnitsPerMetre = 100;
 
+    Graphic();
+    ~Graphic() override;
     void Dispose() override;
 
     // The share of it that is drawn, 0..1.
@@ -67,17 +70,20 @@ public:
     const std::optional<BoxLook>& boxLook() const { return _box; }
     const ArtLook& artLook() const { return _art; }
     bool additive() const { return _additive; }
-    bool IsBlank() const { return !_box && !_art.art && !_stand; }
+    bool IsBlank() const { return !_box && !_art.art && !_hosted; }
 
     // Shows a scene object at its centre instead of in the world, with one layout unit to a unit of the object's
     // parent. The object is destroyed with the graphic or when another, or null, takes its place.
     void SetNativeObject(SceneObject* object);
     SceneObject* nativeObject() const;
+    HostedObject* hosted() const { return _hosted.get(); }
 
     bool Apply(std::string_view key, const Json& value, const Package& package) override;
     void Paint(Painter& painter) override;
 
 protected:
+    void OnAddedToStage() override;
+
     std::optional<BoxLook> _box;
 
 private:
@@ -87,7 +93,7 @@ private:
 
     ArtLook _art;
     std::shared_ptr<const Package> _package;
-    Ref<SceneObject> _stand;
+    std::unique_ptr<HostedObject> _hosted;
     float _fillAmount = 1;
     FillFrom _fillFrom = FillFrom::Left;
     bool _additive = false;

@@ -43,6 +43,7 @@ public:
     std::string UrlOf(std::string_view itemName) const;
     // Null when neither it nor the shared package has it. "Package/name" looks in another.
     std::shared_ptr<const Art> FindArt(std::string_view name) const;
+    const auto& art() const { return _art; }
     // A colour of the shared look by its name, or anything that Color reads. Throws ContentError.
     static Color ReadColor(const Json& value);
 

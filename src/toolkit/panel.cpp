@@ -147,6 +147,7 @@ void Panel::ConstructFromLayout(const Json& layout) {
 void Panel::OnResized(Vec2 change) {
     for (Node* child : std::vector(_children)) {
         child->_position += child->_anchor * change;
+        child->_initialSize += child->_stretch * change;
         child->SetSize(child->_size + child->_stretch * change);
     }
 }

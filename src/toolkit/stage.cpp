@@ -2,6 +2,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
 #include "toolkit/timers.h"
 #include "toolkit/touch_router.h"
 
@@ -14,7 +15,7 @@ TouchRouter& Router() {
 }
 
 void AnswerTheFinger() {
-    Stage::inst()->SetScreenSize(Vec2(540, 960));
+    Stage::inst()->SetScreenSize(Display::size());
     Router().Route();
 }
 
@@ -31,7 +32,7 @@ FRAME_STEP(Phase::Interface, AdvanceInterface);
 
 Stage::Stage() {
     SetPivot({0, 0});
-    SetScreenSize(Vec2(540, 960));
+    SetScreenSize(Display::size());
 }
 
 Stage* Stage::inst() {

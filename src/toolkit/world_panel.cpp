@@ -67,12 +67,14 @@ const std::vector<WorldPanel*>& WorldPanel::all() {
 }
 
 void WorldPanel::OnEnable() {
+    PaintedDrawable::OnEnable();
     EnabledPanels().push_back(this);
     static_cast<Node*>(ui())->SetOnStage(true);
     onEnabledInPlay();
 }
 
 void WorldPanel::OnDisable() {
+    PaintedDrawable::OnDisable();
     std::erase(EnabledPanels(), this);
     if (Node* root = _root) root->SetOnStage(false);
 }

@@ -2,13 +2,16 @@
 // object's +z, and each child may leave that plane by its `z` or its `worldPose`. It takes no touches.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 #include "toolkit/panel.h"
 
 namespace quindle::ui {
 
-class WorldPanel : public Component {
+class WorldPanel : public PaintedDrawable {
 public:
+    // Effects and other painted things come over the pads on the ground.
+    WorldPanel() { order = -1; }
+
     void Describe(Fields& fields) override;
 
     // Made on first use: the item that the fields name, else an empty panel. It is disposed with this component.
@@ -33,6 +36,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    Bounds PaintedBounds() const override;
+    void Paint(Canvas& canvas) override;
 
 private:
     Ref<Panel> _root;

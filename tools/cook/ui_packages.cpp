@@ -1,7 +1,9 @@
-// Cooks each folder of content/ui into the package "UI/" + its name, and checks every item of it.
+#include "cook/ui_packages.h"
+
 #include "cook/kitchen.h"
 #include "toolkit/layout/package_checker.h"
 #include "toolkit/layout/package_compiler.h"
+#include "toolkit/string_source.h"
 
 namespace quindle::cook {
 namespace {
@@ -26,11 +28,16 @@ void CookPackage(const Source& source, Kitchen& kitchen) {
     });
 }
 
+std::shared_ptr<const ui::Package> PackageAt(const std::string& path) {
+    return ui::Package::Borrow(path.substr(path.find('/') + 1));
+}
+
 void CheckUiItems(Kitchen& kitchen) {
     const std::vector<std::string> paths = Assets::List("UI/");
     for (const std::string& path : paths) Require(ui::Package::Add(path), "a package cannot be loaded");
     for (const std::string& path : paths) {
-        const auto package = ui::Package::Find(path.substr(path.find('/') + 1));
+        const auto package = PackageAt(path);
+        for (const std::string& model : ui::ModelsOf(*package)) kitchen.KeepBuiltIn(model);
         for (const Json::Member& item : package->items().members()) {
             kitchen.Attempt(fmt::format("ui/{}/{}", package->name(), item.value["file"].AsString()),
                             [&] { ui::CheckItem(*package, item.key); });
@@ -39,6 +46,18 @@ void CheckUiItems(Kitchen& kitchen) {
 }
 
 }  // namespace
+
+bool PrintUiTexts(const std::string& table) {
+    if (!table.empty() &&
+        !Guarded("Reading the table", [&] { Require(ui::Strings::SetSource(Assets::Read(table)), table); }))
+        return false;
+    std::set<std::string> texts;
+    for (const std::string& path : Assets::List("UI/")) texts.merge(ui::TextsOf(*PackageAt(path)));
+    for (const std::string& text : texts) {
+        if (!ui::Strings::Has(text)) fmt::print("{}\n", Json(text).Dump());
+    }
+    return true;
+}
 
 REGISTER_COOKER("ui/", CookPackage);
 REGISTER_CHECK(CheckUiItems);

@@ -45,17 +45,17 @@ bool HasWords(std::string_view text) {
     return false;
 }
 
-void CollectTexts(const Json& layout, std::set<std::string>& texts) {
+// The texts that a layout and its children give to any of the properties, on any page.
+void Collect(const Json& layout, std::initializer_list<std::string_view> properties, std::set<std::string>& found) {
     if (!layout.Get("translate", true)) return;
     for (const auto& [key, value] : layout.members()) {
         if (key == "children") {
-            for (const Json& child : value.items()) CollectTexts(child, texts);
+            for (const Json& child : value.items()) Collect(child, properties, found);
         }
         const std::string path = key.substr(0, key.find('@'));
-        const std::string property = path.substr(path.rfind('.') + 1);
-        if (property != "text" && property != "rich" && property != "title") continue;
+        if (std::ranges::count(properties, path.substr(path.rfind('.') + 1)) == 0) continue;
         for (const Json& text : value.IsArray() ? value.items() : Json::Items{value}) {
-            if (text.IsString() && HasWords(text.AsString())) texts.insert(text.AsString());
+            if (text.IsString() && HasWords(text.AsString())) found.insert(text.AsString());
         }
     }
 }
@@ -81,8 +81,14 @@ void CheckItem(const Package& package, std::string_view itemName) {
 
 std::set<std::string> TextsOf(const Package& package) {
     std::set<std::string> texts;
-    for (const auto& item : package.items().members()) CollectTexts(item.value, texts);
+    for (const auto& item : package.items().members()) Collect(item.value, {"text", "rich", "title"}, texts);
     return texts;
+}
+
+std::set<std::string> ModelsOf(const Package& package) {
+    std::set<std::string> models;
+    for (const auto& item : package.items().members()) Collect(item.value, {"model"}, models);
+    return models;
 }
 
 }  // namespace quindle::ui

@@ -11,5 +11,7 @@ namespace quindle::ui {
 void CheckItem(const Package& package, std::string_view itemName);
 // The English texts of its layouts that a translator has to see.
 std::set<std::string> TextsOf(const Package& package);
+// The models and templates that its layouts show.
+std::set<std::string> ModelsOf(const Package& package);
 
 }  // namespace quindle::ui

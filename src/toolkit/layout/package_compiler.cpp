@@ -83,7 +83,7 @@ std::string KindOf(const Json& child) {
     if (has("children")) return "group";
     if (has("rich")) return "rich";
     if (has("text")) return "text";
-    return has("art") || has("bar") ? "image" : "shape";
+    return has("art") || has("bar") || has("model") ? "image" : "shape";
 }
 
 bool IsGraphic(std::string_view kind) {

@@ -1,5 +1,6 @@
 #include "toolkit/layout/svg_source.h"
 
+#include <charconv>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
@@ -68,6 +69,29 @@ void PrepareGradients(pugi::xml_node root, std::string_view art) {
     }
 }
 
+// An arc's two flags may run into the number after them ("0 0136 0"), which the rasteriser would read as one.
+std::string WithSpacedArcFlags(std::string_view path) {
+    constexpr int kArcArguments = 7, kFirstFlag = 3, kSecondFlag = 4;
+    std::string spaced;
+    bool inArc = false;
+    int argument = 0;
+    while (!path.empty()) {
+        size_t length = 1;
+        float number = 0;
+        if (std::isalpha(static_cast<unsigned char>(path.front()))) {
+            inArc = path.front() == 'a' || path.front() == 'A';
+            argument = 0;
+        } else if (const auto read = std::from_chars(path.begin(), path.end(), number); read.ptr != path.begin()) {
+            const int place = argument++ % kArcArguments;
+            if (!inArc || (place != kFirstFlag && place != kSecondFlag)) length = read.ptr - path.begin();
+            spaced += ' ';
+        }
+        spaced += path.substr(0, length);
+        path.remove_prefix(length);
+    }
+    return spaced;
+}
+
 void Load(pugi::xml_document& document, std::string_view name, const SourceOf& sourceOf, int depth) {
     Require(depth < kDeepestImage, "an <image> contains itself");
     if (const auto result = document.load_string(sourceOf(name).c_str()); !result) {
@@ -76,6 +100,9 @@ void Load(pugi::xml_document& document, std::string_view name, const SourceOf& s
     const pugi::xml_node root = document.document_element();
     if (const auto found = root.select_node(".//text | .//clipPath | .//mask | .//filter | .//pattern")) {
         throw ContentError("<{}> cannot be drawn", found.node().name());
+    }
+    for (const pugi::xpath_node& path : root.select_nodes(".//path/@d")) {
+        path.attribute() = WithSpacedArcFlags(path.attribute().value()).c_str();
     }
     ExpandUses(root);
     PrepareGradients(root, name);

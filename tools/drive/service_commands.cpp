@@ -1,6 +1,7 @@
 // What the offline stand-ins were sent, and which of their screens are up.
 #include "drive/driver.h"
 #include "sdk/offline/event_journal.h"
+#include "sdk/offline/offline_screen.h"
 
 namespace quindle::drive {
 namespace {
@@ -12,6 +13,11 @@ void ListenToEvents() {
     EventJournal::OnRecorded().Add([](const Json& event) { unreadEvents.push_back(event); });
 }
 DRIVER_SET_UP(ListenToEvents);
+
+void ListScreens(Json& state) {
+    for (const std::string& name : OfflineScreen::OpenNames()) state.Find("windows")->Push(name);
+}
+DRIVER_STATE(ListScreens);
 
 Json TakeEvents(Arguments& arguments) {
     arguments.End();

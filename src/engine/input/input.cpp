@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/core/time.h"
+
 namespace quindle {
 namespace {
 
@@ -43,7 +45,7 @@ void Apply(const FingerEvent& event) {
 }  // namespace
 
 bool Input::isTouching() {
-    return state.touching;
+    return state.touching && !Time::IsSuspended();
 }
 bool Input::touchBegan() {
     return state.began;

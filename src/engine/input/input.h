@@ -8,7 +8,8 @@ namespace quindle {
 
 class Input {
 public:
-    // True from the frame in which the finger lands until the frame before it lifts.
+    // True from the frame in which the finger lands until the frame before it lifts. Never while the game is
+    // suspended: the finger then belongs to whatever covers it.
     static bool isTouching();
     static bool touchBegan();
     static bool touchEnded();

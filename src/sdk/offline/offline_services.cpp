@@ -7,7 +7,10 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "sdk/offline/event_journal.h"
+#include "sdk/offline/offline_ad_network.h"
+#include "sdk/offline/offline_screen.h"
 #include "sdk/offline/offline_settings.h"
+#include "sdk/offline/offline_store.h"
 
 namespace quindle {
 namespace {
@@ -18,7 +21,10 @@ public:
 
     void ShowFormIfRequired(Answer answer) override {
         if (Prefs::HasKey(kAnswerKey)) return answer(std::nullopt);
-        answer(std::nullopt);  // TODO: show the form; add the store, the review prompt and the ad network.
+        OfflineScreen::Open("@consent", "Consent", [answer](bool accepted) {
+            Prefs::SetInt(kAnswerKey, accepted ? 1 : 0);
+            answer(std::nullopt);
+        });
     }
 
 private:
@@ -159,6 +165,9 @@ OutsideServices MakeStandIns() {
         .attribution = std::make_shared<OfflineAttribution>(),
         .referrer = std::make_shared<OfflineReferrer>(settings.referrer),
         .device = std::make_shared<OfflineDevice>(),
+        .store = std::make_shared<OfflineStore>(),
+        .review = std::make_shared<OfflineReview>(),
+        .adNetwork = std::make_shared<OfflineAdNetwork>(settings.adsFill, settings.adSeconds),
         .adRevenue = std::make_shared<OfflineAdRevenue>(),
         .attributionCredentials = settings.attribution,
     };

@@ -23,7 +23,8 @@ Routine AfterLoading(std::function<void()> then) {
 }
 
 AdResponseInfo HouseResponse(const std::string& unitId) {
-    return {AdResponseInfo::Adapter{.sourceName = "House cards", .sourceId = kAdNetworkName, .instanceName = "Offline", .instanceId = unitId}};
+    return {AdResponseInfo::Adapter{
+        .sourceName = "House cards", .sourceId = kAdNetworkName, .instanceName = "Offline", .instanceId = unitId}};
 }
 
 class HouseCard : public IFullScreenAd, public Object, public std::enable_shared_from_this<HouseCard> {
@@ -40,7 +41,8 @@ public:
         const auto close = [card = Ref<HouseCard>(this)](bool) {
             if (card) card->_closed = true;
         };
-        _screen = OfflineScreen::Open(_rewarded ? "@rewarded" : "@interstitial", _rewarded ? "Rewarded" : "Interstitial", close);
+        _screen = OfflineScreen::Open(_rewarded ? "@rewarded" : "@interstitial",
+                                      _rewarded ? "Rewarded" : "Interstitial", close);
         if (_screen) {
             ui::Controller* cards = _screen->GetController("ctrlCard");
             cards->SetPage(_card % cards->pageCount());
@@ -91,7 +93,9 @@ public:
     }
 
     std::optional<AdResponseInfo> ResponseInfo() const override { return HouseResponse(_unitId); }
-    void Load() override { StartRoutine(this, AfterLoading([this] { Arrive(); })); }
+    void Load() override {
+        StartRoutine(this, AfterLoading([this] { Arrive(); }));
+    }
     void SetVisible(bool visible) override {
         if (_strip) _strip->SetVisible(visible);
     }
@@ -113,11 +117,13 @@ private:
 
 void OfflineAdNetwork::LoadFullScreen(const std::string& unitId, bool rewarded, LoadAnswer answer) {
     StartRoutine(this, AfterLoading([this, unitId, rewarded, answer] {
-        if (!_fill) return answer(nullptr, kNoFill);
-        answer(std::make_shared<HouseCard>(unitId, rewarded, _adSeconds, _nextCard++), "");
-    }));
+                     if (!_fill) return answer(nullptr, kNoFill);
+                     answer(std::make_shared<HouseCard>(unitId, rewarded, _adSeconds, _nextCard++), "");
+                 }));
 }
 
-std::shared_ptr<IBannerAd> OfflineAdNetwork::CreateBanner(const std::string& unitId) { return std::make_shared<HouseBanner>(unitId, _fill); }
+std::shared_ptr<IBannerAd> OfflineAdNetwork::CreateBanner(const std::string& unitId) {
+    return std::make_shared<HouseBanner>(unitId, _fill);
+}
 
 }  // namespace quindle

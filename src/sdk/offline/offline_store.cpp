@@ -16,19 +16,21 @@ PurchasePriceInfo OfflineStore::GetPrice(const std::string& productId) const {
     return {dollars, "USD", fmt::format("${:.2f}", dollars)};
 }
 
-void OfflineStore::Purchase(const std::string& productId, std::function<void(PurchaseData)> succeeded, std::function<void(int)> failed) {
+void OfflineStore::Purchase(const std::string& productId, std::function<void(PurchaseData)> succeeded,
+                            std::function<void(int)> failed) {
     if (!_products.contains(productId)) return failed(kUnknownProduct);
     if (_sheetOpen) return failed(kBusy);
 
     _sheetOpen = true;
-    ui::Panel* sheet = OfflineScreen::Open("@purchase", "Purchase", [this, productId, succeeded, failed](bool accepted) {
-        _sheetOpen = false;
-        if (accepted) {
-            succeeded({productId, fmt::format("offline-{}", ++_orders)});
-        } else {
-            failed(kCancelled);
-        }
-    });
+    ui::Panel* sheet =
+        OfflineScreen::Open("@purchase", "Purchase", [this, productId, succeeded, failed](bool accepted) {
+            _sheetOpen = false;
+            if (accepted) {
+                succeeded({productId, fmt::format("offline-{}", ++_orders)});
+            } else {
+                failed(kCancelled);
+            }
+        });
     if (!sheet) return;
     sheet->GetChild("txtProduct")->SetText(_products[productId].title);
     sheet->GetChild("txtPrice")->SetText(GetPrice(productId).PriceString);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "foundation/texts/langue_model.h"
 #include "game/services/ads/ad_trader.h"
 #include "game/services/analytics/ad_optimize_collector.h"
 #include "game/services/analytics/analystics_cacher.h"
@@ -102,7 +103,7 @@ void AnalysticsUtil::CollectCharLogin(float initTime) {
                         {"gem", BusParkModel::inst()->gem()},
                         {"game_time", std::min(SecondsSince(0), kMaxSeconds)},
                         {"init_time", std::min(initTime, kMaxSeconds)},
-                        {"scene", "en"}});  // TODO: the language code
+                        {"scene", LangueModel::inst()->langueCode()}});
 }
 
 void AnalysticsUtil::CollectABLoadError(const std::string& path) {

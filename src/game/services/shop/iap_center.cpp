@@ -6,11 +6,13 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/saved/prefs_def.h"
 #include "foundation/saved/prefs_json.h"
+#include "foundation/texts/game_text.h"
 #include "foundation/time/time_utils.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/ad_global_buffer.h"
 #include "game/state/bus_park_model.h"
 #include "sdk/third_sdk.h"
+#include "windows/win_tool.h"
 
 namespace quindle {
 namespace {
@@ -89,8 +91,8 @@ void IAPCenter::Grant(const IAPProductId::Product& product) {
 }
 
 void IAPCenter::OnIAPPurchaseFail(const std::any& code) {
-    (void)code;  // TODO: if (const int* number = std::any_cast<int>(&code))
-                 // WinTool::FlashTip(GameText::Format(GameText::STORE_TEXT_1(), *number));
+    if (const int* number = std::any_cast<int>(&code))
+        WinTool::FlashTip(GameText::Format(GameText::STORE_TEXT_1(), *number));
 }
 
 void IAPCenter::SetIsNoAd(bool value, bool isInit) {
@@ -190,9 +192,9 @@ void IAPCenter::ShowDiscountedPopupWindow() {
                                     : WindowId::IAP_GEMPACK);
 }
 
-void IAPCenter::OpenAutoPopup([[maybe_unused]] WindowId window) {
-    [[maybe_unused]] constexpr int kAutoPop = 1;
-    // TODO: WindowManager::Open(window, {kAutoPop});
+void IAPCenter::OpenAutoPopup(WindowId window) {
+    constexpr int kAutoPop = 1;
+    WindowManager::Open(window, {kAutoPop});
 }
 
 }  // namespace quindle

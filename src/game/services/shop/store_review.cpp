@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "game/state/bus_park_global.h"
 #include "sdk/third_sdk.h"
+#include "windows/window_manager.h"
 
 namespace quindle {
 namespace {
@@ -31,7 +32,7 @@ private:
 void ZenkReviewManager::TryShowReview() {
     if (BusParkGlobal::gameLv() != kReviewLevel) return;
     calleeInAppRateUs = &ZenkReviewManager::RequestStoreReview;
-    // TODO: WindowManager::Open(WindowId::RATE_US);
+    WindowManager::Open(WindowId::RATE_US);
 }
 
 void ZenkReviewManager::RequestStoreReview() {

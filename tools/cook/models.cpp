@@ -43,8 +43,16 @@ void CookModels(const Source& source, Kitchen& kitchen) {
     }
 }
 
+// Also those that only code asks for must find their materials and textures.
+void LoadEveryModel(Kitchen& kitchen) {
+    for (const std::string& name : Assets::List("models/")) {
+        kitchen.Attempt("content", [&] { Assets::Require<Mesh>(name); });
+    }
+}
+
 }  // namespace
 
 REGISTER_COOKER("models/", CookModels);
+REGISTER_CHECK(LoadEveryModel);
 
 }  // namespace quindle::cook

@@ -197,6 +197,10 @@ Image Display::Capture() {
     return image;
 }
 
+bool Display::drawsInSoftware() {
+    return state.softwareDrawing;
+}
+
 bool Display::hasContext() {
     return state.context != nullptr;
 }

@@ -45,6 +45,7 @@ public:
     // The picture last drawn.
     static Image Capture();
     static bool hasContext();
+    static bool drawsInSoftware();
 };
 
 }  // namespace quindle

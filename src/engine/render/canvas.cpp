@@ -37,8 +37,6 @@ void ApplyBlend(Blend blend) {
             return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Add:
             return glBlendFunc(GL_ONE, GL_ONE);
-        case Blend::Multiply:
-            return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Shadow:
             // The picture's alpha counts the shadow already there, and only what is left of a full one is added.
             return glBlendFuncSeparate(GL_SRC_ALPHA_SATURATE, GL_ONE, GL_ONE, GL_ONE);
@@ -91,7 +89,9 @@ void Canvas::DrawObject(SceneObject& root, Vec2 pixel, float pixelsPerUnit) {
     for (Drawable* drawable : root.GetAllInChildren<Drawable>()) {
         if (drawable->IsRunning()) drawable->Collect(list);
     }
+    ApplyClip(_wanted.clip);
     DrawOverPicture(list);
+    ApplyClip(std::nullopt);
 }
 
 void Canvas::SetTransform(const Mat4& transform) {
@@ -147,6 +147,8 @@ void Canvas::Flush() {
 }
 
 void Canvas::ApplyClip(const std::optional<Clip>& clip) const {
+    // An object drawn in the overlay paints its effects on a world canvas, inside the overlay's clip.
+    if (_space != Space::Overlay) return;
     gl::Switch(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     const Vec2i min(glm::round(clip->min)), max = glm::max(Vec2i(glm::round(clip->max)), min);

@@ -25,7 +25,6 @@ struct CanvasVertex {
 enum class Blend {
     Normal,
     Add,
-    Multiply,
     Shadow,  // takes the colour away from the world, and no more than once where shadows overlap
 };
 
@@ -61,7 +60,7 @@ public:
     void SetTransform(const Mat4& transform);  // applied to vertex positions; does not break the batch
     void SetBlend(Blend blend);
     void SetGrayed(bool grayed);
-    void SetClip(std::optional<Clip> clip);  // overlay only
+    void SetClip(std::optional<Clip> clip);  // overlay only; holds for objects too
 
     // For the renderer.
     enum class Space { Overlay, World };

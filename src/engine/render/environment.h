@@ -18,7 +18,7 @@ struct Weather {
     Vec3 sunDirection{0.55f, -0.78f, 0.3f};
     // These multiply the lit and the shaded sides.
     Color sunlight{1.03f, 1.0f, 0.95f};
-    Color shade{0.73f, 0.76f, 0.92f};
+    Color shade{0.78f, 0.775f, 0.93f};
     // Taken away from the ground under a shadow.
     Color shadow{0.2f, 0.17f, 0.08f};
 };

@@ -4,10 +4,13 @@
 
 #include <stdexcept>
 
+#include "engine/platform/display.h"
+
 namespace quindle::gl {
 namespace {
 
 constexpr GLsizei kLongestLog = 2048;
+constexpr int kTrianglesPerHelping = 12000;
 
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
     const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}{}", defines, source);
@@ -73,6 +76,13 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {
                             static_cast<GLsizei>(instances));
     counters().triangles += static_cast<int>(indexCount / 3 * instances);
     ++counters().drawCalls;
+
+    // Software drawing fills pixels on other cores, but only once it is handed the work. Handing it over in helpings
+    // lets them fill while this core is still transforming vertices.
+    if (Display::drawsInSoftware() && counters().triangles - counters().handedOver >= kTrianglesPerHelping) {
+        counters().handedOver = counters().triangles;
+        glFlush();
+    }
 }
 
 Counters& counters() {

@@ -51,6 +51,7 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
 struct Counters {
     int triangles = 0;
     int drawCalls = 0;
+    int handedOver = 0;  // of the triangles
 };
 Counters& counters();
 

@@ -164,7 +164,12 @@ void ParticleSystem::Move(float seconds) {
 
 void ParticleSystem::Report(const RayHit& hit) {
     if (!IsAlive() || !hit.collider->IsAlive()) return;
+    SceneObject& target = *hit.collider->object();
     onHit(hit);
+    for (size_t i = 0; IsAlive() && target.IsAlive() && i < target.components().size(); ++i) {
+        Component& component = *target.components()[i];
+        if (component.IsRunning()) Guarded("A particle's hit", [&] { component.OnParticleHit(*object()); });
+    }
 }
 
 void ParticleSystem::FinishIfDone() {

@@ -59,7 +59,8 @@ public:
     Bounds PaintedBounds() const override;
     void Paint(Canvas& canvas) override;
 
-    // Once for each particle that hits a collider, which ends that particle.
+    // Once for each particle that hits a collider, which ends that particle. The components of the object
+    // that was hit then get OnParticleHit.
     Delegate<void(const RayHit&)> onHit;
 
     // The look: a model, or else a picture (a plain square without one).

@@ -101,6 +101,7 @@ TEST_F(Drawing, TheOverlayShowsATargetUprightAndAnObjectThatNoCameraSees) {
     badge.layer = kOverlayLayer;
     Renderer::SetOverlay({&camera, [&](Canvas& canvas) {
                               canvas.DrawRect(target.get(), {0, 280}, {40, 320}, kWhite);
+                              canvas.SetClip({{{0, 0}, {155, 320}}});
                               canvas.DrawObject(badge, {150, 300}, 20);
                           }});
     Draw();
@@ -108,6 +109,7 @@ TEST_F(Drawing, TheOverlayShowsATargetUprightAndAnObjectThatNoCameraSees) {
     EXPECT_EQ(picture.At(20, 310), kBlue);
     EXPECT_EQ(picture.At(150, 290), kGreen);
     EXPECT_EQ(picture.At(150, 310), kBlack);
+    EXPECT_EQ(picture.At(157, 290), kBlack);
     EXPECT_EQ(SeenAt({0, 0.5f, -5}), kRed);
 }
 

@@ -1,7 +1,5 @@
 #include "game/bus_run/flight/flight.h"
 
-#include "engine/physics/physics.h"
-
 namespace quindle {
 namespace {
 
@@ -49,13 +47,15 @@ void Flight::Step(bool throttleWanted, float seconds) {
     Move(seconds);
 }
 
+std::optional<RayHit> Flight::CastGroundRay() const {
+    const Vec3 gear = pose.position + pose.rotation * landingGear;
+    return Physics::Raycast(gear, -kUp, _tuning->deltaHeightToGround, GroundLayerMask);
+}
+
 void Flight::CheckGround() {
-    const float reach = _tuning->deltaHeightToGround;
-    const auto hit = Physics::Raycast(pose.position + pose.rotation * landingGear, -kUp, reach, GroundLayerMask);
+    const auto hit = CastGroundRay();
     _isGrounded = hit.has_value();
     _groundNormal = hit ? hit->normal : kUp;
-    // A dive ends up to a frame's travel below the surface: stand the wheels back on it.
-    if (hit) pose.position.y += std::max(reach - kGroundGrip - hit->distance, 0.0f);
 }
 
 void Flight::AdvanceState() {
@@ -147,7 +147,13 @@ void Flight::Move(float seconds) {
     Vec3 direction = pose.rotation * kForward;
     if (ShouldLockPitch()) direction = Normalized(direction - _groundNormal * glm::dot(direction, _groundNormal));
     const float sink = _isGrounded ? 0 : _tuning->maxFlyingGrivity - _currentLift;
-    pose.position += (direction * _currentSpeed - kUp * sink) * seconds;
+    const Vec3 velocity = direction * _currentSpeed - kUp * sink;
+    pose.position += velocity * seconds;
+
+    // The last step of a dive ends below the surface: stand the wheels back on it.
+    if (const auto hit = velocity.y < 0 ? CastGroundRay() : std::nullopt) {
+        pose.position.y += std::max(_tuning->deltaHeightToGround - kGroundGrip - hit->distance, 0.0f);
+    }
 }
 
 }  // namespace quindle

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "engine/core/fields.h"
+#include "engine/physics/physics.h"
 
 namespace quindle {
 
@@ -41,7 +41,7 @@ struct FlightTuning {
 class Flight {
 public:
     // Only the layer AIRSTRIP is ground.
-    static constexpr unsigned GroundLayerMask = 1048576;
+    static constexpr LayerMask GroundLayerMask = 1048576;
 
     // The tuning outlives the flight and its copies.
     explicit Flight(const FlightTuning& tuning) : _tuning(&tuning) {}
@@ -71,6 +71,7 @@ public:
     Vec3 landingGear{0};
 
 private:
+    std::optional<RayHit> CastGroundRay() const;
     void CheckGround();
     void AdvanceState();
     void UpdateEngineHeat(float seconds);

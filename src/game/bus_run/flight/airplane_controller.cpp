@@ -8,7 +8,7 @@
 #include "game/bus_run/bus/bus.h"
 #include "game/bus_run/flight/airplane_cam_probe.h"
 #include "game/bus_run/flight/airplane_parts.h"
-#include "game/park/cine_master.h"
+#include "game/park/mode/cine_master.h"
 
 namespace quindle {
 namespace {

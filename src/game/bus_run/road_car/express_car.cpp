@@ -11,7 +11,7 @@
 #include "game/bus_run/routes/path_voyager.h"
 #include "game/bus_run/traffic/enemy.h"
 #include "game/bus_run/traffic/vehicle_base.h"
-#include "game/park/gaming_center.h"
+#include "game/park/mode/gaming_center.h"
 #include "toolkit/timers.h"
 
 namespace quindle {

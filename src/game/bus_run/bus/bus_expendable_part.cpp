@@ -31,7 +31,8 @@ void BusExpendablePart::AppendRatio(bool incres) {
 
 void BusExpendablePart::Expend2(float value2) {
     _tlExpend.Kill();
-    _tlExpend = Tweens::Value(this, _curRatio, value2, maxRatioExpendCfg.z, [this](float ratio) { UpdateRatio(ratio); });
+    _tlExpend =
+        Tweens::Value(this, _curRatio, value2, maxRatioExpendCfg.z, [this](float ratio) { UpdateRatio(ratio); });
     _tlExpend.SetEase(Ease::Linear);
 }
 

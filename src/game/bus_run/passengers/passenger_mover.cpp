@@ -118,8 +118,9 @@ void PassengerMover::CleanRelive() {
 
 void PassengerMover::SortPassenger() {
     std::erase_if(_lstAllPassengers, [](PassengerMover* each) { return !each; });
-    std::ranges::sort(_lstAllPassengers,
-                      [](PassengerMover* a, PassengerMover* b) { return SortInMiddle(*a->object(), *b->object()) < 0; });
+    std::ranges::sort(_lstAllPassengers, [](PassengerMover* a, PassengerMover* b) {
+        return SortInMiddle(*a->object(), *b->object()) < 0;
+    });
 }
 
 int PassengerMover::SortInMiddle(const SceneObject& a, const SceneObject& b) {

@@ -41,7 +41,8 @@ void SkewerAutoRoller::OnFrame() {
 void SkewerAutoRoller::Rolling(bool rolling) {
     _isRolling = rolling;
     if (!rolling || _tlSharedMover) return;
-    _tlSharedMover = Tweens::Value(nullptr, 0, 360, kSkewerTurnSeconds, [](float yaw) { _curRotValue = FromEuler(0, yaw, 0); });
+    _tlSharedMover =
+        Tweens::Value(nullptr, 0, 360, kSkewerTurnSeconds, [](float yaw) { _curRotValue = FromEuler(0, yaw, 0); });
     _tlSharedMover.SetEase(Ease::Linear).SetLoops(Tween::kForever);
 }
 

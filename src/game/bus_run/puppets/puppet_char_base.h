@@ -1,4 +1,5 @@
-// Gives a character a pooled look, with handles on that look's animator and ragdoll. Passengers and tourists build on it.
+// Gives a character a pooled look, with handles on that look's animator and ragdoll. Passengers and tourists build on
+// it.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -29,9 +29,8 @@ std::string Text::text() const {
         const std::string inside = text.substr(open + 1, close - open - 1);
         const size_t equals = inside.find('=');
         const auto var = _vars.find(inside.substr(0, equals));
-        const std::string value = var != _vars.end()      ? var->second
-                                  : equals == inside.npos ? ""
-                                                          : inside.substr(equals + 1);
+        std::string value = equals == inside.npos ? "{" + inside + "}" : inside.substr(equals + 1);
+        if (var != _vars.end()) value = var->second;
         text.replace(open, close - open + 1, value);
         open += value.size();
     }

@@ -9,6 +9,7 @@
 #include FT_STROKER_H
 
 #include <map>
+#include <utility>
 
 #include "engine/core/content_error.h"
 #include "toolkit/string_source.h"
@@ -26,18 +27,16 @@ constexpr float kSubpixels = 64;
 
 const char* HanFamily() {
     const std::string& language = Strings::Language();
-    if (language.starts_with("ja") || language == "jp") return "Noto Sans CJK JP";
-    if (language.starts_with("ko") || language == "kr") return "Noto Sans CJK KR";
-    return language == "zh-tw" || language == "zh-Hant" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+    if (language == "ja") return "Noto Sans CJK JP";
+    if (language == "ko") return "Noto Sans CJK KR";
+    return language == "zh-tw" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
 }
 
-// The bold font of the first family that has the letter, or else of any that does.
-Font& Match(std::initializer_list<const char*> families, char32_t letter) {
+// The family's bold font if it has the letter, or else any font that does.
+Font& Match(const char* family, char32_t letter) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
-    for (const char* family : families) {
-        FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    }
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     const std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> letters(FcCharSetCreate(), FcCharSetDestroy);
     FcCharSetAddChar(letters.get(), letter);
@@ -111,24 +110,25 @@ struct Font::Handles {
 };
 
 Font& Font::For(char32_t letter) {
-    static std::vector<Font*> tried;
-    static std::map<char32_t, Font*> matched;
+    struct Family {
+        const char* name;
+        char32_t sample;
+        Font* font = nullptr;
+    };
+    static std::vector<Family> families;
     static int version = -1;
-    if (version != Strings::Version()) {
-        tried = {&Match({kRoundedFamily}, U'a')};
-        if (Strings::DefaultFont() == "th") tried.insert(tried.begin(), &Match({kThaiFamily}, U'\u0e01'));
-        matched.clear();
-        version = Strings::Version();
+    if (std::exchange(version, Strings::Version()) != Strings::Version()) {
+        families = {{kRoundedFamily, U'a'}, {"Noto Sans", U'a'}, {kThaiFamily, U'\u0e01'}, {HanFamily(), U'\u4e00'}};
+        if (Strings::DefaultFont() == "th") std::rotate(families.begin(), families.begin() + 2, families.begin() + 3);
     }
-    for (Font* font : tried) {
-        if (font->Has(letter)) return *font;
+    for (Family& family : families) {
+        if (!family.font) family.font = &Match(family.name, family.sample);
+        if (family.font->Has(letter)) return *family.font;
     }
-    Font*& font = matched[letter];
-    if (!font) {
-        font = &Match({"Noto Sans", kThaiFamily, HanFamily()}, letter);
-        if (font->Has(letter)) tried.push_back(font);
-    }
-    return *font;
+    static std::map<char32_t, Font*> others;
+    Font*& other = others[letter];
+    if (!other) other = &Match("sans-serif", letter);
+    return *other;
 }
 
 Font::Font(const std::string& file, int index)

@@ -1,0 +1,45 @@
+#include "game/screens/effects/settle_effect.h"
+
+#include "game/screens/effects/template_effect_wrapper.h"
+#include "toolkit/stage.h"
+
+namespace quindle {
+namespace {
+
+constexpr const char* kBurstTemplate = "templates/effects/ZenkSettleEft";
+
+}  // namespace
+
+REGISTER_WIDGET(UIZenkSettleEffect);
+
+UIZenkSettleEffect* UIZenkSettleEffect::FetchInst() {
+    std::erase_if(poolReuse, [](const auto& idle) { return !idle; });
+    if (poolReuse.empty()) return ui::CreateAs<UIZenkSettleEffect>("Gears", "ZenkSettleEffect");
+    UIZenkSettleEffect* effect = poolReuse.back();
+    poolReuse.pop_back();
+    effect->SetVisible(true);
+    return effect;
+}
+
+void UIZenkSettleEffect::Recycle(UIZenkSettleEffect* effect) {
+    effect->RemoveFromParent();
+    effect->SetVisible(false);
+    poolReuse.emplace_back(effect);
+}
+
+void UIZenkSettleEffect::Play(Vec2 position, ui::Panel* holder, float dur, int idx) {
+    if (!objCustomMoney) objCustomMoney = Assets::Load<Template>(kBurstTemplate);
+    if (!holder) {
+        holder = ui::Stage::inst();
+        position = holder->GlobalToLocal(position);
+    }
+    holder->AddChildAt(this, idx == kOnTop ? holder->childCount() : idx);
+    SetPosition(position);
+    wrpPfbEft->Play(objCustomMoney, {this, [this] { Recycle(this); }}, dur, Vec2(1), true);
+}
+
+void UIZenkSettleEffect::Play() {
+    Play(ui::Stage::inst()->touchPosition(), nullptr);
+}
+
+}  // namespace quindle

@@ -106,8 +106,18 @@ void BusParkModel::HFT(const BigInt& amount) {
     InvalidateData();
 }
 
+void BusParkModel::ExpectMoney(const BigInt& amount) {
+    _moneyExpected += amount;
+    InvalidateData();
+}
+
+void BusParkModel::ReceiveExpectedMoney(const BigInt& amount) {
+    _moneyExpected -= amount;
+    HFT(amount);
+}
+
 void BusParkModel::SaveMoney() {
-    Prefs::SetString(COIN_CNT_BIG, _money.ToString());
+    Prefs::SetString(COIN_CNT_BIG, (_money + _moneyExpected).ToString());
 }
 
 void BusParkModel::AddMoney2Robot(const BigInt& delta) {

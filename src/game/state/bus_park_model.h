@@ -36,6 +36,10 @@ public:
     void AddMoney(const BigInt& amount);
     // Leaves the saving to the autosave.
     void HFT(const BigInt& amount);
+    // Money that is flying to the player is not yet in the balance, but is saved with it: it has left its pile, and a
+    // game that ends now must not lose it.
+    void ExpectMoney(const BigInt& amount);
+    void ReceiveExpectedMoney(const BigInt& amount);
     void SaveMoney();
 
     // What the street artist has collected.
@@ -126,6 +130,7 @@ private:
     bool _hasInit = false;
     bool _isDirty = false;
     BigInt _money;
+    BigInt _moneyExpected;
     BigInt _moneyInRobot;
     int _gem = 0;
     std::uint32_t _utc4FreeGem = 0;

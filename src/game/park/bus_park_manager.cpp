@@ -1,0 +1,243 @@
+#include "game/park/bus_park_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/storage/prefs.h"
+#include "foundation/base/msg_type.h"
+#include "foundation/sound/sound_cache.h"
+#include "game/park/avatar/park_player.h"
+#include "game/park/mode/gaming_center.h"
+#include "game/park/money/money_item.h"
+// TODO: wire
+// TODO: wire
+// TODO: wire
+// TODO: wire
+// TODO: wire
+// TODO: wire
+#include "game/businesses/guide/guide_manager.h"
+#include "game/park/slots/slot_base.h"
+#include "game/park/sound/park_sound_probes.h"
+#include "game/services/shop/iap_center.h"
+#include "game/state/ad_global_buffer.h"
+#include "game/state/bus_park_counter.h"
+#include "game/state/bus_park_model.h"
+#include "game/state/item_bag_model.h"
+#include "game/state/tropical_island_model.h"
+#include "toolkit/timers.h"
+#include "windows/window_manager.h"
+#include "windows/world_ui_stage.h"
+
+namespace quindle {
+namespace {
+
+constexpr float kAutoSaveSeconds = 5;
+constexpr int kFramesBetweenSaves = 10;
+constexpr float kTourIdeaSeconds = 3;
+constexpr float kStarLevelUpDelay = 1;
+constexpr int kMaxRewardBills = 100;
+constexpr float kRewardSpread = 2;
+constexpr int kCountUpSteps = 100;
+// Where the compass points, seen from the head of a queue.
+const Vec3 kPostFromQueue(0, 0, 2), kColaPostFromQueue(3, 0, 2);
+
+constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,    WindowId::MORE_TOURIST_ASK, WindowId::IAP,
+                                     WindowId::IAP_NOADPACK, WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK};
+
+}  // namespace
+
+REGISTER_COMPONENT(BusParkManager);
+
+void BusParkManager::Describe(Fields& fields) {
+    FIELDS(_tfSpawn, _slotUnlockfile, _rideUpgradefile, _rideAttrUpgradefile);
+    SingletonMonoBase::Describe(fields);
+}
+
+void BusParkManager::Validate() const {
+    Require(_tfSpawn && _slotUnlockfile && _rideUpgradefile && _rideAttrUpgradefile,
+            "it needs a spawn point and three tables");
+    ParseTables();
+}
+
+BalanceTables BusParkManager::ParseTables() const {
+    return {_slotUnlockfile->json, _rideUpgradefile->json, _rideAttrUpgradefile->json};
+}
+
+void BusParkManager::LoadTemplateData() {
+    _tables = ParseTables();
+    _slotUnlockfile = _rideUpgradefile = _rideAttrUpgradefile = nullptr;
+}
+
+void BusParkManager::OnWake() {
+    SingletonMonoBase::OnWake();
+    LoadTemplateData();
+    BusParkModel::inst()->Init();
+    AdGlobalBuffer::inst()->Init();
+    ItemBagModel::inst()->Init();
+    TropicalIslandModel::inst()->Init();
+}
+
+void BusParkManager::OnStart() {
+    InitControl();
+    if (auto* stage = ZenkWorldUIStageBase::inst()) stage->ValidateRoot();
+    ResetLimition();
+    // TODO: AdParkPlayerVehicle::Init.
+    ParkPlayer::inst()->Init();
+    CheckParkOpened();
+}
+
+// The timers and subscriptions end with this component.
+void BusParkManager::InitControl() {
+    ui::Timers::inst()->Add(kAutoSaveSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoSaveTick});
+    ui::Timers::inst()->Add(kTourIdeaSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoCheckTourIdea});
+    MsgType::TOURIST_JOIN_PARK.Add(this, &BusParkManager::CountTouristsInPark);
+    MsgType::TOURIST_LEAVE_PARK.Add(this, &BusParkManager::OnTouristLeavePark);
+    MsgType::APPLY_CHECKING_JOIN_BUS.Add(this, &BusParkManager::OnApplyCheckingJoinBus);
+    MsgType::SEGWAY_CHANGE.Add(this, &BusParkManager::OnSegwayChange);
+    MsgType::TOURIST_EXICTING_CHANGE.Add(this, &BusParkManager::OnExcitingChange);
+    MsgType::RIDES_UNLOCKED.Add(this, &BusParkManager::OnRidesUnlock);
+    MsgType::STAR_LEVEL_CHANGE.Add(this, &BusParkManager::OnStarLevelChange);
+    if (AdGlobalBuffer::inst()->durExciting() > 0) OnExcitingChange(true);
+}
+
+void BusParkManager::Init() {
+    SlotBase::InitAllSlotState();
+    // TODO: wire
+    InitTouristFromCached();
+}
+
+void BusParkManager::OnFrame() {
+    // TODO: wire
+    MoneyItem::Tick4Sucker();
+    // TODO: wire
+}
+
+void BusParkManager::EnterPark(int from) {
+    WindowManager::Open(WindowId::IDLE_MAIN);
+    if (from != GamingCenter::kFromLaunchOrRetry) SpawnTourist4Rookie();
+    ParkPlayer::inst()->WorkingInPark();
+    LimitToiletingCnt();
+    LimitStoreCnt();
+    ParkSoundProbe::EnableSound(true);
+    // TODO: each when it exists: AdDollarSuitcase::CheckingShowUp, AdVipBerth::Coming, AdParkPlayerVehicle::EnterPark,
+    // AdSurfaceBuffManager::EnterPark.
+    if (auto* guide = GuideManager::inst()) guide->ClearDynamicGuide(DynamicGuideId::CAMERA_GOBUS);
+    IAPCenter::inst()->EnterPark();
+    MsgType::ENTER_PARK();
+}
+
+void BusParkManager::ExitPark() {
+    if (auto* guide = GuideManager::inst()) guide->ApplyGuide2Bus(false);
+    // TODO: each when it exists: AdVipBerth::Gone, AdParkPlayerVehicle::FadeOut, clear AdSurfaceBuffManager's watchVip
+    // and watchSuitcase.
+    ParkPlayer::inst()->OffDutyInPark();
+    for (const WindowId window : kParkWindows) WindowManager::Close(window, false);
+    _cntTouristInCurLevel = 0;
+    // TODO: wire
+    // TODO: wire
+    ResetLimition();
+    // TODO: wire
+    BusParkModel::inst()->SaveTouristData();
+    ParkSoundProbe::EnableSound(false);
+}
+
+void BusParkManager::AutoSave(bool byTicker) {
+    if (Time::FrameCount() >= _lastFrameSaved + kFramesBetweenSaves) SaveNow(byTicker);
+}
+
+void BusParkManager::SaveNow(bool byTicker) {
+    _lastFrameSaved = Time::FrameCount();
+    BusParkModel* model = BusParkModel::inst();
+    model->AutoSave();
+    TropicalIslandModel::inst()->AutoSave();
+    AdGlobalBuffer::inst()->Save();
+    ItemBagModel::inst()->Save();
+    model->SaveToiletInfo();
+    if (!byTicker) {
+        BusParkCounter::Save2Offline();
+        model->SaveTouristData(/*force=*/true);
+    }
+    // TODO: FireEventManager::AutoSave, when it exists.
+    Prefs::Save();
+}
+
+void BusParkManager::OnFocus(bool focused) {
+    if (!focused) AutoSave(false);
+}
+
+void BusParkManager::OnPause(bool paused) {
+    if (paused) AutoSave(false);
+}
+
+// There is no later chance, so whatever is on its way arrives now and the save is never skipped.
+void BusParkManager::OnQuit() {
+    _tl4DoMoney.Kill(true);
+    MoneyItem::LandAll();
+    SaveNow(false);
+}
+
+void BusParkManager::AdRewardMoney2Player(const BigInt& value, Vec3 pos, bool onlyAnimation) {
+    std::vector<MoneyItem*> bills;
+    for (int left = MoneyItem::BillsFor(value, kMaxRewardBills); left > 0; --left) {
+        Vec3 place = pos + Random::OnUnitSphere() * kRewardSpread;
+        place.y = std::abs(place.y);
+        bills.push_back(MoneyItem::Borrow(place));
+    }
+    MoneyItem::BatchBeSucked(bills, value, ParkPlayer::inst()->object(), onlyAnimation);
+    SoundCache::PlayMoneyExplode();
+}
+
+void BusParkManager::DopendMoney(const BigInt& value, float dur, float delay) {
+    _tl4DoMoney.Kill(true);
+    _tl4DoMoney = Tweens::Integer(this, 0, kCountUpSteps, dur,
+                                  [value, credited = BigInt()](int step) mutable {
+                                      const BigInt due = value * step / kCountUpSteps - credited;
+                                      credited += due;
+                                      if (!due.isZero()) BusParkModel::inst()->AddMoney(due);
+                                  })
+                      .SetDelay(delay)
+                      .SetEase(Ease::OutQuart);
+}
+
+void BusParkManager::AddStarAndFly(int cnt, [[maybe_unused]] Vec2 from, [[maybe_unused]] float rdmRadius) {
+    BusParkModel::inst()->AddStar(cnt);
+    // TODO: UIStarLevelCom::StarFlyIn(cnt, from, rdmRadius).
+}
+
+void BusParkManager::AddStarAndFly(int cnt, [[maybe_unused]] float rdmRadius) {
+    BusParkModel::inst()->AddStar(cnt);
+    // TODO: UIStarLevelCom::StarFlyIn(cnt, rdmRadius).
+}
+
+void BusParkManager::ShowCompassGuide() {
+    // TODO: wire
+}
+
+void BusParkManager::ShowFirePositionGuide() {
+    // TODO: point the guide at the local point (0, 0, 3) of FireSceneProbe::CurPosEnter, when there is one.
+}
+
+void BusParkManager::OnAutoCheckTourIdea() {
+    // TODO: wire
+}
+
+void BusParkManager::OnSegwayChange(bool on) {
+    if (auto* player = ParkPlayer::inst()) player->UpdateVehicle(on ? ParkVehicleId::BALANCE_CAR : ParkVehicleId::NONE);
+}
+
+void BusParkManager::OnExcitingChange(bool) {
+    // TODO: wire
+}
+
+void BusParkManager::OnRidesUnlock(RidesInst&) {
+    _hasRidesUnlockedBefore = true;
+}
+
+// Adding the timer again restarts it, so levels gained in quick succession open one window.
+void BusParkManager::OnStarLevelChange(int) {
+    ui::Timers::inst()->Add(kStarLevelUpDelay, 1, {this, &BusParkManager::DelayShowStarLevelUp});
+}
+
+void BusParkManager::DelayShowStarLevelUp() {
+    WindowManager::Open(WindowId::STAR_LEVELUP);
+}
+
+}  // namespace quindle

@@ -1,0 +1,93 @@
+#include "game/park/mode/gaming_center.h"
+
+#include "engine/storage/prefs.h"
+#include "foundation/packs/embed_base_hub.h"
+#include "foundation/packs/embed_car_hub.h"
+#include "foundation/packs/embed_level_hub.h"
+#include "foundation/packs/embedded_asset_hub.h"
+#include "foundation/saved/prefs_def.h"
+#include "foundation/sound/sound_tool.h"
+// TODO: wire
+#include "game/businesses/guide/guide_manager.h"
+#include "game/park/avatar/park_player_center.h"
+#include "game/park/bus_park_manager.h"
+#include "game/services/ads/ad_labor.h"
+#include "game/services/analytics/analystics_util.h"
+#include "game/services/analytics/game_operation_evt_collector.h"
+#include "game/state/bus_park_counter.h"
+#include "game/state/saved_values.h"
+
+namespace quindle {
+
+REGISTER_COMPONENT(GamingCenter);
+
+void GamingCenter::OnStart() {
+    constexpr int kBus = static_cast<int>(GameType::BUS), kIdle = static_cast<int>(GameType::IDLE);
+    BusParkGlobal::SetGameType(static_cast<GameType>(Saved::ReadInt(PrefsDef::GAME_TYPE, kBus, kBus, kIdle)));
+}
+
+void GamingCenter::ChangeGameType(GameType type) {
+    BusParkGlobal::SetGameType(type);
+    Prefs::SetInt(PrefsDef::GAME_TYPE, static_cast<int>(type));
+}
+
+void GamingCenter::EnterGame() {
+    if (std::exchange(_isEnterGame, true)) return;
+    BusParkGlobal::SetEnterTime(static_cast<float>(Time::Real()));
+    AdLabor::OnEnterGame();
+    BusParkManager::inst()->Init();
+    JoinBus(kFromLaunchOrRetry);
+    if (auto* guide = GuideManager::inst()) guide->Init();
+    // TODO: FireEventManager::Init, when it exists.
+    if (auto* hub = EmbedBaseHub::inst()) hub->LoadMusic();
+}
+
+void GamingCenter::JoinBus(int from) {
+    GameOperationEvtCollector::StopHeartBeat();
+    _joinedIdle = false;
+    _joinBusFrom = from;
+    if (from != kFromLaunchOrRetry) BusParkCounter::Leave(from);
+    ChangeGameType(GameType::BUS);
+    EmbedCarHub::inst()->CheckCurCarPack({this, &GamingCenter::LoadLevelPack});
+}
+
+void GamingCenter::LoadLevelPack() {
+    EmbedLevelHub::inst()->CheckingResource(BusParkGlobal::gameLv(), {this, &GamingCenter::OnBusGameResReady});
+}
+
+void GamingCenter::OnBusGameResReady() {
+    // TODO: wire
+    BusParkManager::inst()->ExitPark();
+    CineMaster::inst()->Change(CineCameraId::BUS);
+    SoundTool::inst()->PlayBGM(EmbeddedAssetHub::inst()->acParkourLoop, 1);
+}
+
+void GamingCenter::JoinIdle(int from) {
+    _joinedIdle = true;
+    ChangeGameType(GameType::IDLE);
+    // TODO: wire
+    BusParkCounter::Join(from == kFromLaunchOrRetry);
+    BusParkManager::inst()->EnterPark(from);
+    CineMaster::inst()->Change(CineCameraId::IDLE);
+    AnalysticsUtil::CollectMixGameStart(BusParkGlobal::gameLv() - 1, true);
+    GameOperationEvtCollector::StartHeartBeat();
+    SoundTool::inst()->PlayBGM(EmbeddedAssetHub::inst()->acIdleLoop, 1);
+}
+
+void GamingCenter::JoinStoreInIdle(bool joinIn, CineCameraId cameraId) {
+    UpdateStoreState(joinIn);
+    CineMaster::inst()->Change(joinIn ? cameraId : CineCameraId::IDLE);
+}
+
+void GamingCenter::UpdateStoreState(bool inStore) {
+    // TODO: IdleMainWindow::JoinStore(inStore), then UIADTickerCom's puse = inStore, each when it exists.
+    _isJoinStore = inStore;
+}
+
+void GamingCenter::JoinToiletInIdle(bool joinIn) {
+    // TODO: IdleMainWindow::JoinToilet(joinIn), when it exists.
+    ParkPlayerCenter::inst()->WorkerOnDuty(joinIn ? PlayerType::TOILET_PORTER : PlayerType::CEO);
+    _isJoinStore = joinIn;
+}
+
+}  // namespace quindle

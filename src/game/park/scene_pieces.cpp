@@ -1,0 +1,35 @@
+#include "game/park/scene_pieces.h"
+
+#include "foundation/base/msg_type.h"
+// TODO: wire
+#include "game/state/bus_park_global.h"
+
+namespace quindle {
+namespace {
+
+constexpr int kFirstLevelWithoutWall = 3;
+
+}  // namespace
+
+REGISTER_COMPONENT(AirWallManager);
+REGISTER_COMPONENT(GlobalAnmCurver);
+
+void AirWallManager::OnStart() {
+    MsgType::ENTER_PARK.Add(this, &AirWallManager::OnEnterPark);
+}
+
+void AirWallManager::OnEnterPark() {
+    if (BusParkGlobal::gameLv() >= kFirstLevelWithoutWall) object()->SetActive(false);
+}
+
+void GlobalAnmCurver::Describe(Fields& fields) {
+    FIELDS(_curveBalloonFollow, _curveRidesPop);
+    SingletonMonoBase::Describe(fields);
+}
+
+void GlobalAnmCurver::OnStart() {
+    // TODO: BalloonFloater::curveFollow = _curveBalloonFollow.
+    // TODO: wire
+}
+
+}  // namespace quindle

@@ -76,6 +76,8 @@ void RidesSlot::BeforeUnlock() {
 
 // TODO: wire
 
+void RidesSlot::PlayUnlockAnm() {}
+
 void FirstRidesSlot::PlayUnlockAnm() {
     RidesSlot::PlayUnlockAnm();
     BusParkManager::inst()->ParkOpening();

@@ -1,0 +1,60 @@
+#include "app/embed_ab_init.h"
+
+#include <charconv>
+
+#include "engine/storage/player_notices.h"
+#include "foundation/packs/embed_car_hub.h"
+#include "foundation/packs/embed_level_hub.h"
+#include "foundation/packs/embed_rides_hub.h"
+#include "game/services/analytics/analystics_util.h"
+// TODO: #include "game/state/bus_model.h"
+#include "game/state/bus_park_global.h"
+#include "windows/window_manager.h"
+
+namespace quindle::EmbedABInit {
+namespace {
+
+constexpr const char* kFailedPackNotice = "Some game files are damaged or missing. Please reinstall the game.";
+
+void OnABLoadBegin() {
+    WindowManager::Open(WindowId::FULL_LOADING);
+}
+
+void OnABLoadEnd() {
+    WindowManager::Close(WindowId::FULL_LOADING);
+}
+
+void AsyncLoader(const std::string& path, calleeStrAB2Void onComplete) {
+    AsyncABLoader::Load(path, std::move(onComplete), false);
+}
+
+// A pack that failed is asked for again whenever it is needed, but once is enough to hear of it.
+void ReportFailedPack(const std::string& path) {
+    static std::set<std::string> reported;
+    if (!reported.insert(path).second) return;
+    AnalysticsUtil::CollectABLoadError(path);
+    PlayerNotices::Post(kFailedPackNotice);
+}
+
+}  // namespace
+
+void Init() {
+    EmbedABBridge::OnABLoadBegin = OnABLoadBegin;
+    EmbedABBridge::OnABLoadEnd = OnABLoadEnd;
+    EmbedABBridge::AsyncLoad = AsyncLoader;
+    AsyncABLoader::VersionNum = VersionNumber(QUINDLE_VERSION);
+    AsyncABLoader::AnalysticError = ReportFailedPack;
+
+    // TODO: EmbedCarHub::curBusIdx = [] { return BusModel::inst()->curBusIdx(); };
+    EmbedLevelHub::gameLv = BusParkGlobal::gameLv;
+    EmbedRidesHub::toPackName = RidesIdExt::ToABPackName;
+}
+
+uint32_t VersionNumber(std::string version) {
+    std::erase(version, '.');
+    uint32_t number = 0;
+    const char* end = version.data() + version.size();
+    return std::from_chars(version.data(), end, number).ptr == end ? number : 0;
+}
+
+}  // namespace quindle::EmbedABInit

@@ -1,0 +1,13 @@
+// Connects the asset hubs to the pack loader, the loading cover and the game's state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quindle::EmbedABInit {
+
+void Init();
+// The version without its dots as a number, or 0 when it is none: "2.10.3" gives 2103.
+uint32_t VersionNumber(std::string version);
+
+}  // namespace quindle::EmbedABInit

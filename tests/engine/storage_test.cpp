@@ -1,0 +1,190 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/assets/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/player_notices.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/storage_error.h"
+#include "support/test_world.h"
+
+namespace quindle {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Optional;
+using ::testing::ThrowsMessage;
+
+class Storage : public ::testing::Test {
+protected:
+    void SetUp() override { DataFolder::Open(_folder.path()); }
+    void TearDown() override { DataFolder::Close(); }
+
+    void Relaunch() { DataFolder::Open(_folder.path()); }
+    std::filesystem::path File(const char* name) const { return _folder.path() / name; }
+
+    ScratchFolder _folder;
+};
+
+// While it lives no file can grow beyond that size, as on a disk that has filled up.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+TEST_F(Storage, ValuesKeepTheirTypesAcrossLaunches) {
+    Prefs::SetInt("gems", -7);
+    Prefs::SetFloat("seconds", 2);
+    Prefs::SetString("money", "0123");
+    Prefs::SetString("'; DROP TABLE prefs; --", "ไทย");
+    Prefs::SetInt("gone", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("gone");
+    Relaunch();
+
+    EXPECT_EQ(Prefs::Find("gems"), PrefValue(int64_t{-7}));
+    EXPECT_EQ(Prefs::Find("seconds"), PrefValue(2.0));
+    EXPECT_EQ(Prefs::Find("money"), PrefValue("0123"));
+    EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs; --"), "ไทย");
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+}
+
+TEST_F(Storage, AValueOfAnotherTypeWarnsAndReadsAsTheDefault) {
+    Prefs::SetString("text", "5");
+    Prefs::Set("huge", int64_t{1} << 40);
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("text", 3), 3);
+    EXPECT_EQ(Prefs::GetFloat("text", 3), 3);
+    EXPECT_EQ(Prefs::GetInt("huge", 3), 3);
+    EXPECT_EQ(Prefs::GetString("huge", "none"), "none");
+    EXPECT_EQ(Prefs::GetInt("absent", 3), 3);
+    EXPECT_EQ(log.Count("using its default"), 4);
+}
+
+TEST_F(Storage, KillingTheProcessDuringFlushesLeavesOneWholeSave) {
+    constexpr int kKeys = 40;
+    const auto valueOf = [](int generation) { return std::string(3000, static_cast<char>('a' + generation % 26)); };
+    for (int round = 0; round < 25; ++round) {
+        DataFolder::Close();
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Relaunch();
+            for (int generation = Prefs::GetInt("generation") + 1;; ++generation) {
+                for (int key = 0; key < kKeys; ++key) Prefs::SetString(std::to_string(key), valueOf(generation));
+                Prefs::SetInt("generation", generation);
+                if (!Prefs::Save() || write(saved[1], &generation, sizeof generation) < 0) _exit(1);
+            }
+        }
+        close(saved[1]);
+        int confirmed = 0;
+        ASSERT_GT(read(saved[0], &confirmed, sizeof confirmed), 0);
+        usleep(round * 170);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(saved[0]);
+
+        Relaunch();
+        const int generation = Prefs::GetInt("generation");
+        EXPECT_GE(generation, confirmed);
+        for (int key = 0; key < kKeys; ++key) ASSERT_TRUE(Prefs::GetString(std::to_string(key)) == valueOf(generation));
+    }
+    EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+}
+
+TEST_F(Storage, AFullDiskKeepsTheOldSaveAndALaterFlushCatchesUp) {
+    Prefs::SetInt("gems", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const auto oldSave = ReadFile(File("prefs.db"));
+    Prefs::SetInt("gems", 2);
+    Prefs::SetString("large", std::string(200000, 'x'));
+    // With no room for the journal, and with room for that but not for the new pages.
+    for (const rlim_t room : {0, 40000}) {
+        FullDisk full(room);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_TRUE(Prefs::lastSaveFailed());
+    }
+    EXPECT_TRUE(ReadFile(File("prefs.db")) == oldSave);
+    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("could not be saved")));
+    EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_FALSE(Prefs::lastSaveFailed());
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 2);
+}
+
+TEST_F(Storage, EachDamagedSaveIsMovedAsideUntouched) {
+    Prefs::SetString("large", std::string(20000, 'x'));
+    DataFolder::Close();
+    const std::string sound = *ReadFile(File("prefs.db"));
+    const std::pair<std::string, const char*> damages[] = {
+        {"this is no database at all", "prefs.db.damaged"},
+        {sound.substr(0, sound.size() / 2), "prefs.db.damaged-2"},
+        {sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'), "prefs.db.damaged-3"},
+    };
+    for (const auto& [bytes, aside] : damages) {
+        WriteFile(File("prefs.db"), bytes);
+        Relaunch();
+        EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("set aside")));
+        EXPECT_FALSE(Prefs::HasKey("large"));
+        Prefs::SetInt("gems", 1);
+        EXPECT_TRUE(DataFolder::Close());
+    }
+    for (const auto& [bytes, aside] : damages) EXPECT_TRUE(ReadFile(File(aside)) == bytes) << aside;
+}
+
+TEST_F(Storage, ASaveThatIsOnlyLockedIsNotTakenForDamaged) {
+    Prefs::SetInt("gems", 9);
+    DataFolder::Close();
+    sqlite3* other = nullptr;
+    sqlite3_open(File("prefs.db").c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    EXPECT_THROW(Relaunch(), StorageError);
+    sqlite3_close(other);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 9);
+}
+
+TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {
+    WriteFile(File("file"), "");
+    EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); }, ThrowsMessage<StorageError>(HasSubstr("cannot be made")));
+}
+
+TEST_F(Storage, BadSettingsAreReportedAndLeftAlone) {
+    WriteFile(File("settings.json"), R"({"country": "DE"})");
+    Relaunch();
+    EXPECT_EQ(DataFolder::settings()["country"], Json("DE"));
+    for (const char* text : {"{\"country\": ", "[1]"}) {
+        WriteFile(File("settings.json"), text);
+        Relaunch();
+        EXPECT_EQ(DataFolder::settings(), Json::Record());
+        EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("settings.json")));
+        EXPECT_EQ(ReadFile(File("settings.json")), text);
+    }
+}
+
+TEST_F(Storage, TheEventLogDropsItsOldestWholeLines) {
+    for (int i = 0; i < 3000; ++i) DataFolder::AppendEvent(Json::Record({{"text", std::string(900, 'x')}, {"i", i}}));
+    const std::string lines = *ReadFile(File("events.jsonl"));
+    EXPECT_LE(lines.size(), DataFolder::kMaxEventBytes);
+    EXPECT_GT(Json::Parse(lines.substr(0, lines.find('\n')))["i"].AsInt(), 0);
+    EXPECT_TRUE(lines.ends_with("\"i\":2999}\n"));
+}
+
+}  // namespace
+}  // namespace quindle

@@ -48,7 +48,8 @@ void PreloadInit::UpdateDataVersion() {
 }
 
 void PreloadInit::LoadUIPack() {
-    if (!UITool::HasLoaded(UIPackageName::Preload)) UITool::LoadUIPackage(UIPackageName::Preload, OnUIPreladComplete, false);
+    if (!UITool::HasLoaded(UIPackageName::Preload))
+        UITool::LoadUIPackage(UIPackageName::Preload, OnUIPreladComplete, false);
 }
 
 void PreloadInit::OnUIPreladComplete() {

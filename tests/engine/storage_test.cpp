@@ -162,7 +162,8 @@ TEST_F(Storage, ASaveThatIsOnlyLockedIsNotTakenForDamaged) {
 
 TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {
     WriteFile(File("file"), "");
-    EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); }, ThrowsMessage<StorageError>(HasSubstr("cannot be made")));
+    EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); },
+                ThrowsMessage<StorageError>(HasSubstr("cannot be made")));
 }
 
 TEST_F(Storage, BadSettingsAreReportedAndLeftAlone) {

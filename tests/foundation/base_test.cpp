@@ -64,20 +64,32 @@ TEST(ExecutionQueue, AFailureEndsTheFrameAndNewActionsGoLast) {
 }
 
 TEST(MoneyText, IsCutToThreeDigits) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"999", "999"}, {"1001", "1K"}, {"1050", "1.05K"}, {"9999", "9.99K"}, {"10000", "10K"}, {"12345", "12.3K"},
-        {"100000", "100K"}, {"999999", "999K"}, {"1000000", "1M"}, {"1" + std::string(15, '0'), "1AA"},
-        {"1" + std::string(33, '0'), "1AG"}, {"1" + std::string(50, '0'), "999AG"}, {"-999", "-999"}, {"-1500", "-1.5K"}};
+    const std::pair<std::string, const char*> cases[] = {{"999", "999"},
+                                                         {"1001", "1K"},
+                                                         {"1050", "1.05K"},
+                                                         {"9999", "9.99K"},
+                                                         {"10000", "10K"},
+                                                         {"12345", "12.3K"},
+                                                         {"100000", "100K"},
+                                                         {"999999", "999K"},
+                                                         {"1000000", "1M"},
+                                                         {"1" + std::string(15, '0'), "1AA"},
+                                                         {"1" + std::string(33, '0'), "1AG"},
+                                                         {"1" + std::string(50, '0'), "999AG"},
+                                                         {"-999", "-999"},
+                                                         {"-1500", "-1.5K"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(FormatToKMB(BigInt::Parse(number)), text);
 
-    const std::pair<int, const char*> smallCases[] = {{-5000, "-5000"}, {1000, "1K"}, {1150, "1.1K"}, {999999, "999.9K"}, {1234567, "1.23M"}, {2147483647, "2.14B"}};
+    const std::pair<int, const char*> smallCases[] = {{-5000, "-5000"},   {1000, "1K"},       {1150, "1.1K"},
+                                                      {999999, "999.9K"}, {1234567, "1.23M"}, {2147483647, "2.14B"}};
     for (const auto& [number, text] : smallCases) EXPECT_EQ(FormatToKMB(number), text);
     EXPECT_EQ(FormatToKMB(int64_t{999999}), "999.99K");
     EXPECT_EQ(FormatToKMB(INT64_MAX), "9.22AB");
 }
 
 TEST(BigInt, ReadsOnlyWholeNumbersAndDividesTowardsZero) {
-    for (const char* text : {"", "-", "1 2", "1.5", "0x10", "12a"}) EXPECT_EQ(BigInt::TryParse(text), std::nullopt) << text;
+    for (const char* text : {"", "-", "1 2", "1.5", "0x10", "12a"})
+        EXPECT_EQ(BigInt::TryParse(text), std::nullopt) << text;
     const BigInt large = FromJson<BigInt>("123456789012345678901234567890");
     EXPECT_EQ(ToJson(large * 10 + FromJson<BigInt>(1)), Json("1234567890123456789012345678901"));
     EXPECT_EQ((-large).ToInt(), INT_MIN);

@@ -19,7 +19,8 @@ struct Parcel : Object, IStackItem {
 };
 
 TEST(VirtualStacker, SwaysMoreAtTheTopAndHoldsMoreThanItsDesign) {
-    auto* stack = Spawn(R"({"VirtualStacker": {"_curveAlign": [[0, 0.01], [1, 0.3]], "_designCnt2Lerp": 2}})")->Get<VirtualStacker>();
+    auto* stack = Spawn(R"({"VirtualStacker": {"_curveAlign": [[0, 0.01], [1, 0.3]], "_designCnt2Lerp": 2}})")
+                      ->Get<VirtualStacker>();
     std::array<Parcel, 5> parcels;
     for (Parcel& parcel : parcels) stack->Add(&parcel);
     stack->Add(&parcels[0]);
@@ -43,7 +44,8 @@ TEST(VirtualStacker, SwaysMoreAtTheTopAndHoldsMoreThanItsDesign) {
 }
 
 TEST(VirtualMatrix, FillsAlongZThenXThenUp) {
-    auto* grid = Spawn(R"({"VirtualMatrix": {"_itemSize": [1, 10, 100], "_sizeMatirx": [2, 3, 2]}})")->Get<VirtualMatrix>();
+    auto* grid =
+        Spawn(R"({"VirtualMatrix": {"_itemSize": [1, 10, 100], "_sizeMatirx": [2, 3, 2]}})")->Get<VirtualMatrix>();
     EXPECT_TRUE(Near(grid->PosInMatrix(1), {0, 0, 100}));
     EXPECT_TRUE(Near(grid->PosInMatrix(2), {1, 0, 0}));
     EXPECT_TRUE(Near(grid->PosInMatrix(4), {0, 10, 0}));
@@ -92,7 +94,8 @@ TEST(CamFollower, ZoomsInAndOutAroundItsTarget) {
 
 TEST(ParticleEndPosFixer, HoldsParticlesOnTheEndOnceThePullIsFull) {
     auto* system = Spawn(R"({"ParticleSystem": {"burst": 5, "lifetime": 1, "speed": 0.5},
-        "ParticleEndPosFixer": {"posEnd": [9, 0, 0], "ani": [[0, 0], [0.5, 1]]}})")->Get<ParticleSystem>();
+        "ParticleEndPosFixer": {"posEnd": [9, 0, 0], "ani": [[0, 0], [0.5, 1]]}})")
+                       ->Get<ParticleSystem>();
     RunSeconds(0.8f);
     ASSERT_EQ(system->particles().size(), 5u);
     for (const Particle& particle : system->particles()) EXPECT_TRUE(Near(particle.position, {9, 0, 0}, 0.05f));

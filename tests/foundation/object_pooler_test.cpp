@@ -14,7 +14,8 @@ struct PooledThing : Component, IReuseableObject {
 REGISTER_COMPONENT(PooledThing);
 
 ObjectPooler* MakePooler() {
-    return Spawn(R"({"ObjectPooler": [{"tag": "Money", "size": 2, "prefab": {"PooledThing": {}}}, {"tag": "Bare"}]})")->Get<ObjectPooler>();
+    return Spawn(R"({"ObjectPooler": [{"tag": "Money", "size": 2, "prefab": {"PooledThing": {}}}, {"tag": "Bare"}]})")
+        ->Get<ObjectPooler>();
 }
 
 TEST(ObjectPooler, LendsOldestFirstAndGrowsOnDemand) {

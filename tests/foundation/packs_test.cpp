@@ -21,7 +21,9 @@ protected:
         Assets::Open(_folder.path());
         AssetFileUtil::b2bSer = {nullptr, [this](const std::string& bytes) { return ++_reads, bytes; }};
         AsyncABLoader::AnalysticError = {nullptr, [this](const std::string& path) { _reported.push_back(path); }};
-        EmbedABBridge::AsyncLoad = [](const std::string& path, calleeStrAB2Void done) { AsyncABLoader::Load(path, done); };
+        EmbedABBridge::AsyncLoad = [](const std::string& path, calleeStrAB2Void done) {
+            AsyncABLoader::Load(path, done);
+        };
         EmbedABBridge::OnABLoadBegin = {nullptr, [this] { _covered = true; }};
         EmbedABBridge::OnABLoadEnd = {nullptr, [this] { _covered = false; }};
     }
@@ -39,7 +41,9 @@ protected:
     }
 
     void Request(const std::string& name) {
-        const auto note = [=, this](const std::string&, const auto& pack) { _answers.push_back(pack ? name : "no " + name); };
+        const auto note = [=, this](const std::string&, const auto& pack) {
+            _answers.push_back(pack ? name : "no " + name);
+        };
         AsyncABLoader::Load("EmbedAssets/" + name, {nullptr, note});
     }
 
@@ -81,10 +85,12 @@ TEST_F(Packs, TheLevelHubCyclesLevelsAndHoldsOnePack) {
     WritePack("base_mats");
     WritePack("first", 2);
     WritePack("second", 1);
-    Spawn(R"({"EmbedBaseHub": {}, "EmbedLevelHub": [{"packName": "first", "cntAssets": 2}, {"packName": "second"}, {"packName": "lost"}]})");
+    Spawn(
+        R"({"EmbedBaseHub": {}, "EmbedLevelHub": [{"packName": "first", "cntAssets": 2}, {"packName": "second"}, {"packName": "lost"}]})");
     RunFrames();
     EmbedLevelHub* hub = EmbedLevelHub::inst();
-    for (const auto& [level, entry] : {std::pair(-3, 0), {1, 0}, {2, 1}, {4, 3}, {5, 1}}) EXPECT_EQ(hub->GameLevel2Idx(level), entry);
+    for (const auto& [level, entry] : {std::pair(-3, 0), {1, 0}, {2, 1}, {4, 3}, {5, 1}})
+        EXPECT_EQ(hub->GameLevel2Idx(level), entry);
 
     const auto enter = [&](int level) {
         hub->CheckingResource(level, {nullptr, [&] { _answers.push_back(_covered ? "covered" : "ready"); }});
@@ -117,7 +123,8 @@ TEST_F(Packs, TheCoverWaitsForEveryPackOfAHub) {
 
 TEST_F(Packs, VipLooksGoRoundWithoutRepeats) {
     WritePack("base_mats", 7);
-    auto* hub = Spawn(R"({"EmbedBaseHub": {"_rangeCharIdx": [1, 2], "_rangeVipCharIdx": [3, 6]}})")->Get<EmbedBaseHub>();
+    auto* hub =
+        Spawn(R"({"EmbedBaseHub": {"_rangeCharIdx": [1, 2], "_rangeVipCharIdx": [3, 6]}})")->Get<EmbedBaseHub>();
     EXPECT_EQ(hub->RdmCharInCache(), nullptr);
     hub->LoadBase(nullptr);
     RunFrames(2);
@@ -156,11 +163,14 @@ TEST_F(Packs, FilesAreDownloadedHashedAndDecrypted) {
     WriteFile(_folder.path() / "remote", "a");
     AssetFileUtil::DownloadText(_folder.path() / "remote", nullptr, "cache/copy");
     RunFrames(3);
-    EXPECT_EQ(AssetFileUtil::FetchMd5(AssetFileUtil::ReadStrFromLocal("cache/copy", false, false)), "cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(AssetFileUtil::FetchMd5(AssetFileUtil::ReadStrFromLocal("cache/copy", false, false)),
+              "cc175b9c0f1b6a831c399e269772661");
 
     DulvikSishimi::InitSushi("0123456789abcdef", "fedcba9876543210", "HEAD");
     EXPECT_EQ(AssetFileUtil::b2bSer("plain"), "plain");
-    EXPECT_EQ(AssetFileUtil::b2bSer(std::string("HEAD\x02\x27\x96\x26\x11\x8f\x64\xb2\x1f\xc0\x4f\x4f\x57\xd0\xf8\x6f", 20)), "bus");
+    EXPECT_EQ(
+        AssetFileUtil::b2bSer(std::string("HEAD\x02\x27\x96\x26\x11\x8f\x64\xb2\x1f\xc0\x4f\x4f\x57\xd0\xf8\x6f", 20)),
+        "bus");
     AssetFileUtil::Save2Local("damaged", "HEAD and no more", false);
     EXPECT_EQ(AssetFileUtil::ReadRawBytesFromLocal("damaged", false, true), std::nullopt);
 }

@@ -13,7 +13,7 @@ TEST(Language, FollowsTheSystem) {
     const struct {
         const char *system, *country, *code, *iso, *font;
     } cases[] = {{"it", "IT", "en_US", "en_US", "LilitaOne"}, {"it", "MY", "ms", "ms", "LilitaOne"},
-                 {"it", "", "en_US", "en_US", "LilitaOne"}, {"zh", "MY", "zh_TW", "zh_TW", "LilitaOne"},
+                 {"it", "", "en_US", "en_US", "LilitaOne"},   {"zh", "MY", "zh_TW", "zh_TW", "LilitaOne"},
                  {"pt-PT", "PT", "pt", "pt_BR", "LilitaOne"}, {"th", "TH", "th", "th", "th"}};
     for (const auto& each : cases) {
         Device::OverrideLanguage(each.system);

@@ -42,7 +42,8 @@ TEST(WorldUI, AProbeWaitsForTheStageAndItsWidgetLivesWithItsObject) {
 TEST(WorldUI, ABillboardFollowsItsObjectAndFacesTheCamera) {
     Spawn(R"({"TestStage": {}, "WorldPanel": {}})");
     SceneObject* camera = Spawn(R"({"turn": [40, 90, 0], "Camera": {}})");
-    SceneObject* probe = Spawn(R"({"BillboardWorldUIProbe": {"packageName": "Preload", "componentName": "SceneLoadingCom"}})");
+    SceneObject* probe =
+        Spawn(R"({"BillboardWorldUIProbe": {"packageName": "Preload", "componentName": "SceneLoadingCom"}})");
     RunFrames();
     probe->SetPosition({4, 5, 6});
     RunFrames();

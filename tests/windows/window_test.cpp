@@ -28,7 +28,8 @@ struct PopWindow : WindowExtend {
 };
 
 struct PayingWindow : WindowExtend {
-    PayingWindow(const BigInt& cost, Record& record, FitScreen fit, const std::string& label, const calleeBool2Void& done) {
+    PayingWindow(const BigInt& cost, Record& record, FitScreen fit, const std::string& label,
+                 const calleeBool2Void& done) {
         record.paid = cost.ToInt();
         done(fit == FitScreen::FullScreen && label == "post");
     }

@@ -6,7 +6,7 @@ namespace quindle::ui {
 namespace {
 
 // The shine of a glossy box keeps this share of the box's height from its sides, and reaches this far down.
-constexpr float kGlossInset = 0.07f;
+constexpr float kGlossInset = 0.055f;
 constexpr float kGlossReach = 0.42f;
 
 // Negative inside.
@@ -25,6 +25,11 @@ Rect Inset(const Rect& rect, float by) {
     return {rect.position + by, rect.size - 2 * by};
 }
 
+// Never so far in that the shine would lose its round corners.
+float GlossInset(const BoxLook& look, float height) {
+    return std::min(kGlossInset * height, look.radius / 4);
+}
+
 Vec4 Premultiplied(const Color& color) {
     return {color.rgb() * color.a, color.a};
 }
@@ -38,7 +43,7 @@ Color BoxPixel(const BoxLook& look, const Rect& box, Vec2 point) {
 
     Vec4 paint = Premultiplied(Lerp(look.fill.top, look.fill.bottom, down));
     if (look.gloss > 0) {
-        const float inset = kGlossInset * face.size.y;
+        const float inset = GlossInset(look, box.size.y);
         const float shine = Coverage(point, Inset(face, inset), innerRadius - inset);
         paint = glm::mix(paint, Vec4(1), look.gloss * shine * Clamp01((kGlossReach - down) * face.size.y));
     }
@@ -72,7 +77,7 @@ BoxSprite MakeBoxSprite(const BoxLook& look, Vec2 size, float density) {
     for (Band* band : {&pixels.border, &pixels.lip, &pixels.shadow}) band->size *= density;
 
     const float padding = std::ceil(2 * pixels.shadow.size) + 1;
-    const float glossInset = look.gloss > 0 ? kGlossInset * size.y : 0;
+    const float glossInset = look.gloss > 0 ? GlossInset(pixels, size.y) : 0;
     const float corner = std::ceil(std::max(pixels.radius, pixels.border.size + glossInset) + pixels.shadow.size) + 1;
     size.x = std::min(size.x, 2 * corner + 2);
 

@@ -7,7 +7,7 @@
 #include "foundation/packs/embed_base_hub.h"
 #include "foundation/saved/daily_reset_model.h"
 #include "foundation/texts/langue_model.h"
-// TODO: #include "game/park/mode/gaming_center.h"
+#include "game/park/mode/gaming_center.h"
 #include "game/screens/boot/scene_loading_com.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/services/shop/iap_center.h"
@@ -99,7 +99,7 @@ void PreloadWindow::CheckStartGame() {
 void PreloadWindow::EnterGame() {
     IAPCenter::inst()->Init();
     IAPCenter::inst()->StartStore();
-    // TODO: GamingCenter::inst()->EnterGame();
+    GamingCenter::inst()->EnterGame();
     IAPCenter::inst()->InitThirdIAP();
     AnalysticsUtil::CollectCharLogin(static_cast<float>(Time::Real() - _initStartTime));
     if (DailyResetModel::inst()->bFirstLogin()) AnalysticsUtil::CollectEventNoParam("zenk_first_login");

@@ -1,21 +1,11 @@
 #include "game/screens/common/game_window.h"
 
+#include "game/park/avatar/park_player.h"
+#include "game/park/mode/gaming_center.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
 
 namespace quindle {
 namespace {
-
-// TODO: the park's own classes.
-enum class BreakJoyStickType { UI };
-struct ParkPlayer : Object {
-    static ParkPlayer* inst() { return nullptr; }
-    void LockJoystick(BreakJoyStickType) {}
-    void UnlockJoystick(BreakJoyStickType) {}
-};
-struct GamingCenter {
-    static void OpenTopWindow() {}
-    static void CloseTopWindow() {}
-};
 
 // Written into the duration that all windows share, so it holds from the first such window on.
 constexpr float kPopOutSeconds = 0.33f;

@@ -37,9 +37,9 @@ std::unique_ptr<BehaviourTree::Instance> BehaviourTree::Build() const {
     if (!_tree) return instance;
     At(_tree->path, [&] {
         instance->variables.Declare(_tree->variables);
-        for (const auto& [name, object] : _objects) instance->variables.Set(name, object);
         const TreeVariables::Binding binding(instance->variables);
         BuildTask(_tree->root, *instance);
+        for (const auto& [name, object] : _objects) instance->variables.Set(name, object);
     });
     return instance;
 }
@@ -51,6 +51,11 @@ Task& BehaviourTree::BuildTask(const Json& node, Instance& instance) const {
     const std::string& name = node.IsString() ? node.AsString() : node.members().front().key;
 
     return At(name, [&]() -> Task& {
+        if (name == "Subtree" && node.IsRecord()) {
+            const auto subtree = Assets::Require<TreeAsset>(node["Subtree"].AsString());
+            instance.variables.Declare(subtree->variables);
+            return BuildTask(subtree->root, instance);
+        }
         Task& task = *instance.tasks.emplace_back(TaskType::Make(name));
         const bool isParent = dynamic_cast<ParentTask*>(&task);
         Require(!isParent || node.IsRecord(), "it needs children");

@@ -5,7 +5,7 @@ namespace quindle {
 void TreeVariables::Declare(const Json& firstValues) {
     if (firstValues.IsNull()) return;
     for (const auto& member : firstValues.members()) {
-        _values[member.key] = At(member.key, [&] { return Parse(member.value); });
+        _values.emplace(member.key, At(member.key, [&] { return Parse(member.value); }));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/packs/embed_level_hub.h"
 #include "foundation/packs/embed_rides_hub.h"
 #include "game/services/analytics/analystics_util.h"
-// TODO: #include "game/state/bus_model.h"
+#include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
 #include "windows/window_manager.h"
 
@@ -45,7 +45,7 @@ void Init() {
     AsyncABLoader::VersionNum = VersionNumber(QUINDLE_VERSION);
     AsyncABLoader::AnalysticError = ReportFailedPack;
 
-    // TODO: EmbedCarHub::curBusIdx = [] { return BusModel::inst()->curBusIdx(); };
+    EmbedCarHub::curBusIdx = [] { return BusModel::inst()->curBusIdx(); };
     EmbedLevelHub::gameLv = BusParkGlobal::gameLv;
     EmbedRidesHub::toPackName = RidesIdExt::ToABPackName;
 }

@@ -5,6 +5,7 @@
 #include "toolkit/scroll_pane.h"
 #include "toolkit/stage.h"
 #include "windows/br_ubb_parser.h"
+#include "windows/debug_components.h"
 #include "windows/park_ui_tool.h"
 #include "windows/scroll_inertia_proxy.h"
 #include "windows/ui_tool.h"
@@ -50,6 +51,15 @@ TEST(WorldUI, ABillboardFollowsItsObjectAndFacesTheCamera) {
     const ui::Panel* widget = probe->Get<ZenkWorldUIProbe>()->ui();
     EXPECT_TRUE(Near(ui::WorldPanel::WorldPositionOf(*widget), {4, 5, 6}));
     EXPECT_TRUE(Near(widget->worldPose->rotation * kForward, camera->Forward()));
+}
+
+TEST(MousePressTimer, CountsFromTheFirstTouchInTheCorner) {
+    auto* timer = Spawn(R"({"MousePressTimer": {}})")->Get<MousePressTimer>();
+    RunSeconds(1);
+    Input::Press({5, 5});
+    RunSeconds(2);
+    EXPECT_EQ(timer->timerText->text(), "2.0s");
+    EXPECT_EQ(timer->timerText->box().end(), Vec2(ui::Stage::inst()->width() - 10, 60));
 }
 
 TEST(UnitConversion, FollowsTheScreenAndTheCamera) {

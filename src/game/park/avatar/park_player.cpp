@@ -1,4 +1,5 @@
 #include "game/park/avatar/park_player.h"
+#include "game/businesses/island/tropical_island_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/input/joystick.h"
@@ -111,8 +112,8 @@ void ParkPlayer::Walk(Vec3 direction) {
     _curSpeed = _desireSpeed * _speedMulti;
     object()->LookAlong(direction);
     const Vec3 step = direction * (_curSpeed * Time::Delta());
-    // TODO: refuse a step that ends on locked land (TropicalIslandManager::IsPosLocked).
-    _controller->Move(step);
+    const TropicalIslandManager* island = TropicalIslandManager::inst();
+    if (!island || !island->IsPosLocked(Position() + step)) _controller->Move(step);
 }
 
 void ParkPlayer::ShowCFO() {

@@ -4,18 +4,18 @@
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/sound/sound_cache.h"
+#include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/money/money_item.h"
-// TODO: wire
-// TODO: wire
-// TODO: wire
-// TODO: wire
-// TODO: wire
-// TODO: wire
-#include "game/businesses/guide/guide_manager.h"
+#include "game/park/rides/finite_queuer.h"
+#include "game/park/rides/rides.h"
+#include "game/park/rides/rides_manager.h"
+#include "game/park/rides/ticket_gate.h"
 #include "game/park/slots/slot_base.h"
 #include "game/park/sound/park_sound_probes.h"
+#include "game/park/tourists/fake_tourist.h"
+#include "game/park/tourists/tourist.h"
 #include "game/services/shop/iap_center.h"
 #include "game/state/ad_global_buffer.h"
 #include "game/state/bus_park_counter.h"
@@ -100,14 +100,14 @@ void BusParkManager::InitControl() {
 
 void BusParkManager::Init() {
     SlotBase::InitAllSlotState();
-    // TODO: wire
+    RidesManager::inst()->InitAllRides();
     InitTouristFromCached();
 }
 
 void BusParkManager::OnFrame() {
-    // TODO: wire
+    if (std::exchange(_applyCheckingJoinBus, 0) > 0) Tourist::Checking2JoinBus();
     MoneyItem::Tick4Sucker();
-    // TODO: wire
+    Tourist::AutoServiceTick(Time::Delta());
 }
 
 void BusParkManager::EnterPark(int from) {
@@ -131,10 +131,10 @@ void BusParkManager::ExitPark() {
     ParkPlayer::inst()->OffDutyInPark();
     for (const WindowId window : kParkWindows) WindowManager::Close(window, false);
     _cntTouristInCurLevel = 0;
-    // TODO: wire
-    // TODO: wire
+    FakeTourist::delay2Leave = 0;
+    ParkPlayer::inst()->Teleport(RidesManager::inst()->tfPlayerBrith());
     ResetLimition();
-    // TODO: wire
+    Tourist::DestoryRedundant();
     BusParkModel::inst()->SaveTouristData();
     ParkSoundProbe::EnableSound(false);
 }
@@ -208,7 +208,13 @@ void BusParkManager::AddStarAndFly(int cnt, [[maybe_unused]] float rdmRadius) {
 }
 
 void BusParkManager::ShowCompassGuide() {
-    // TODO: wire
+    const Rides* ride = RidesManager::inst()->FetchMostCongestedRide();
+    if (!ride) return GuideManager::inst()->TriggerShowDynamicPos(RidesManager::inst()->parkour()->Position());
+    const TicketGate* gate = ride->GetMaxCongestGate();
+    const SceneObject* head = gate ? gate->queue()->FetchPosByIdx(0) : nullptr;
+    if (!head) return;
+    const bool isCola = ride->idx == static_cast<int>(RidesId::COLA);
+    GuideManager::inst()->TriggerShowDynamicPos(head->ToWorld(isCola ? kColaPostFromQueue : kPostFromQueue));
 }
 
 void BusParkManager::ShowFirePositionGuide() {
@@ -216,15 +222,15 @@ void BusParkManager::ShowFirePositionGuide() {
 }
 
 void BusParkManager::OnAutoCheckTourIdea() {
-    // TODO: wire
+    if (_cntTouristInPark > 0) Tourist::RdmShowBoredTouristWish();
 }
 
 void BusParkManager::OnSegwayChange(bool on) {
     if (auto* player = ParkPlayer::inst()) player->UpdateVehicle(on ? ParkVehicleId::BALANCE_CAR : ParkVehicleId::NONE);
 }
 
-void BusParkManager::OnExcitingChange(bool) {
-    // TODO: wire
+void BusParkManager::OnExcitingChange(bool on) {
+    Tourist::ChangeSpeedMulti(on ? AdGlobalBuffer::EXCITING_MULTI : 1);
 }
 
 void BusParkManager::OnRidesUnlock(RidesInst&) {

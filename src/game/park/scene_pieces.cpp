@@ -1,7 +1,7 @@
 #include "game/park/scene_pieces.h"
 
 #include "foundation/base/msg_type.h"
-// TODO: wire
+#include "game/park/rides/rides_outlook.h"
 #include "game/state/bus_park_global.h"
 
 namespace quindle {
@@ -29,7 +29,7 @@ void GlobalAnmCurver::Describe(Fields& fields) {
 
 void GlobalAnmCurver::OnStart() {
     // TODO: BalloonFloater::curveFollow = _curveBalloonFollow.
-    // TODO: wire
+    RidesOutlook::curveRidesOutlookPop = _curveRidesPop;
 }
 
 }  // namespace quindle

@@ -1,11 +1,14 @@
-// Connects the saved models' hooks to the analytics, the ads and the shop.
+// Connects the saved models' hooks to the analytics, the ads, the shop and the rides.
 #include "game/park/bus_park_manager.h"
+#include "game/park/rides/rides.h"
+#include "game/park/rides/rides_manager.h"
 #include "game/services/ads/ad_scene_name.h"
 #include "game/services/ads/ad_trader.h"
 #include "game/services/analytics/ad_optimize_collector.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
 #include "game/services/shop/iap_center.h"
+#include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
 #include "game/state/bus_park_model.h"
 #include "game/state/state_hooks.h"
@@ -33,7 +36,13 @@ void ReportVisit(int cost, int earn, float seconds, int from) {
     AnalysticsUtil::CollectMixGameEnd(BusParkGlobal::gameLv() - 1, seconds, true, true);
 }
 
+BigInt TicketPriceIfOpen(RidesId id) {
+    const Rides* ride = RidesManager::inst() ? RidesManager::inst()->GetRides(id) : nullptr;
+    return ride && ride->object()->IsActive() ? ride->ticketPrice() : BigInt();
+}
+
 void Connect() {
+    BusModel::openRideTicketPrice = TicketPriceIfOpen;
     StateHooks::slotUnlocked.Add(ReportSlot);
     StateHooks::gemsUsed.Add(ReportGems);
     StateHooks::parkVisitEnded.Add(ReportVisit);

@@ -7,7 +7,7 @@
 #include "foundation/packs/embedded_asset_hub.h"
 #include "foundation/saved/prefs_def.h"
 #include "foundation/sound/sound_tool.h"
-// TODO: wire
+#include "game/bus_run/flow/bus_game_manager.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player_center.h"
 #include "game/park/bus_park_manager.h"
@@ -56,7 +56,7 @@ void GamingCenter::LoadLevelPack() {
 }
 
 void GamingCenter::OnBusGameResReady() {
-    // TODO: wire
+    BusGameManager::inst()->InitGame();
     BusParkManager::inst()->ExitPark();
     CineMaster::inst()->Change(CineCameraId::BUS);
     SoundTool::inst()->PlayBGM(EmbeddedAssetHub::inst()->acParkourLoop, 1);
@@ -65,7 +65,7 @@ void GamingCenter::OnBusGameResReady() {
 void GamingCenter::JoinIdle(int from) {
     _joinedIdle = true;
     ChangeGameType(GameType::IDLE);
-    // TODO: wire
+    BusGameManager::inst()->CleanGame();
     BusParkCounter::Join(from == kFromLaunchOrRetry);
     BusParkManager::inst()->EnterPark(from);
     CineMaster::inst()->Change(CineCameraId::IDLE);

@@ -8,7 +8,7 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/base/tags_and_layers.h"
 #include "game/park/money/money_stacks.h"
-// TODO: wire
+#include "game/park/rides/rides_manager.h"
 #include "game/state/bus_park_model.h"
 
 namespace quindle {
@@ -69,7 +69,7 @@ void StreetArtWander::OnStart() {
 TaskStatus StreetArtWander::OnUpdate() {
     if (_time2Move <= Time::Now()) {
         _time2Move = Time::Now() + Random::Range(_rdmTime2Move.x, _rdmTime2Move.y);
-        // TODO: wire
+        SetDestination(RidesManager::inst()->RdmPosInParkWaitingArea());
     }
     return TaskStatus::Running;
 }

@@ -1,7 +1,7 @@
 #include "game/park/posts/ding_bus_berth.h"
 
 #include "foundation/base/transform_extensions.h"
-// TODO: wire
+#include "game/bus_run/flow/bus_game_manager.h"
 #include "game/park/bus_park_manager.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/state/bus_park_counter.h"
@@ -29,7 +29,7 @@ void DingBusBerth::OnStart() {
 
 void DingBusBerth::Coming() {
     BusParkCounter::Leave(GamingCenter::kFromBerth);
-    // TODO: wire
+    BusGameManager::inst()->OnGamePass();
     FadeOut();
     FadeIn();
 }

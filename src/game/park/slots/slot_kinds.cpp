@@ -1,9 +1,9 @@
 #include "game/park/slots/slot_kinds.h"
 
-// TODO: wire
+#include "game/bus_run/emoji/emoji_player.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/bus_park_manager.h"
-// TODO: wire
+#include "game/park/rides/rides.h"
 
 namespace quindle {
 namespace {
@@ -32,7 +32,7 @@ void CheckInSlot::Describe(Fields& fields) {
 }
 
 void CheckInSlot::PlayUnlockAnm() {
-    // TODO: wire
+    if (_tlEffectPos) EmojiPlayer::inst()->PlayStaffUnlock(_tlEffectPos->Position());
 }
 
 void ReposCheckInSlot::Describe(Fields& fields) {
@@ -46,12 +46,12 @@ void ReposCheckInSlot::BeforeUnlock() {
 
 void GateCheckInSlot::Describe(Fields& fields) {
     ReposCheckInSlot::Describe(fields);
-    // TODO: wire
+    FIELDS(_ridesGate);
 }
 
 void GateCheckInSlot::BeforeUnlock() {
     ReposCheckInSlot::BeforeUnlock();
-    // TODO: wire
+    if (_ridesGate) _ridesGate->InitRides();
 }
 
 void RidesSlot::Describe(Fields& fields) {
@@ -67,16 +67,16 @@ void RidesSlot::InitState() {
 void RidesSlot::OnAfterMovement() {
     if (!_hasInit || _hasPreload || !CanFullPayRides(*this)) return;
     _hasPreload = true;
-    // TODO: wire
+    if (Rides* rides = _objHost ? _objHost->Get<Rides>() : nullptr) rides->PreloadRidesPrefab();
 }
 
 void RidesSlot::BeforeUnlock() {
     MoveAvatarTo(_tlPosResetPlayer);
 }
 
-// TODO: wire
-
-void RidesSlot::PlayUnlockAnm() {}
+void RidesSlot::PlayUnlockAnm() {
+    EmojiPlayer::inst()->PlayUnlock(HostPosition());
+}
 
 void FirstRidesSlot::PlayUnlockAnm() {
     RidesSlot::PlayUnlockAnm();
@@ -101,7 +101,7 @@ void SeatSlot::PlayUnlockAnm() {
         _objHost->SetLocalScale(size * kSeatStartScale);
         _tlAnm = Tweens::Scale(_objHost, size, kSeatGrowSeconds).SetEase(Ease::OutBack);
     }
-    // TODO: wire
+    EmojiPlayer::inst()->PlayUnlock(HostPosition());
 }
 
 }  // namespace quindle

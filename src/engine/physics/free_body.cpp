@@ -5,6 +5,7 @@ namespace quindle {
 namespace {
 
 constexpr float kFriction = 0.8f;
+constexpr float kLeastLimbInertia = 0.05f;  // for each kilogram
 constexpr float kShapelessRadius = 0.5f;
 constexpr float kMaxSpin = 12;            // radians a second; small limbs would otherwise whirl apart
 constexpr float kSleepSpeed = 0.25f;      // metres a second
@@ -29,6 +30,8 @@ void FreeBody::Build() {
 
     btVector3 inertia;
     _shape->calculateLocalInertia(_owner._mass, inertia);
+    // A small limb that turns too easily would twitch in its joint for ever.
+    if (_owner.object()->Get<Joint>()) inertia.setMax(btVector3(1, 1, 1) * _owner._mass * kLeastLimbInertia);
     _body = std::make_unique<btRigidBody>(_owner._mass, nullptr, _shape.get(), inertia);
     _body->setCenterOfMassTransform(pose);
     _body->setUserPointer(this);

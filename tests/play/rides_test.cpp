@@ -34,11 +34,13 @@ TEST(PlayRides, WithinHalfAnHourEveryTouristHasPaidForEveryRideAndLeft) {
 
     int64_t tickets = 0;
     for (const Json& row : Assets::Require<JsonAsset>("tables/ride_upgrade")->json.items()) {
-        if (row["rideId"].AsInt() >= 1 && row["rideId"].AsInt() <= kRides) tickets += std::stoll(row["price"].AsString());
+        if (row["rideId"].AsInt() >= 1 && row["rideId"].AsInt() <= kRides)
+            tickets += std::stoll(row["price"].AsString());
     }
     int64_t inPiles = 0;
     const Json saved = Json::Parse(game.Pref("rides_inst").AsString());
-    for (const Json& pile : saved["moneyStrInHub"].items()) inPiles += pile.AsString().empty() ? 0 : std::stoll(pile.AsString());
+    for (const Json& pile : saved["moneyStrInHub"].items())
+        inPiles += pile.AsString().empty() ? 0 : std::stoll(pile.AsString());
     EXPECT_EQ(inPiles, tickets * kTourists);
 }
 

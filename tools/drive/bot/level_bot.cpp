@@ -1,0 +1,100 @@
+#include "drive/bot/level_bot.h"
+
+#include "drive/bot/flight_planner.h"
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "game/bus_run/bus/bus.h"
+#include "game/bus_run/flight/airplane_controller.h"
+#include "game/bus_run/flow/bus_game_manager.h"
+#include "game/park/mode/gaming_center.h"
+#include "windows/window_manager.h"
+
+namespace quindle::drive {
+namespace {
+
+constexpr float kLoadingSeconds = 30;
+constexpr float kPatienceSeconds = 240;
+// A plan that is going well is followed for this many moves.
+constexpr int kMovesPerPlan = 10;
+// A spot on the run screen with no button under it, as shares of the picture.
+const Vec2 kThumb(0.93f, 0.5f);
+
+bool HasRunEnded() {
+    return WindowManager::IsOpened(WindowId::SETTLE) || WindowManager::IsOpened(WindowId::FAIL);
+}
+
+class LevelBot {
+public:
+    ~LevelBot() { Touch(false); }
+
+    void Move() {
+        Touch(WantsToHold());
+        for (int frame = 0; frame < kFramesPerMove && !HasRunEnded(); ++frame) {
+            Step();
+            _course.Watch();
+        }
+    }
+
+private:
+    static void Touch(bool down) {
+        if (down == Input::isTouching()) return;
+        if (down) {
+            Input::Press(kThumb * Vec2(Display::size()));
+        } else {
+            Input::Release();
+        }
+    }
+
+    bool WantsToHold() {
+        // The run starts as a finger lands.
+        if (!BusGameManager::isStart()) return !Input::isTouching();
+        const auto* controller = Bus::inst() ? Bus::inst()->object()->GetInParents<AirplaneController>() : nullptr;
+        if (!controller) return true;
+        if (!controller->IsRunning() || !controller->HasStarted()) {
+            _plan.clear();
+            return false;
+        }
+
+        const FlightPlanner planner(_course, controller->flight());
+        if (_plan.empty() || ++_movesMade >= kMovesPerPlan || planner.Harm(_plan) > _harmExpected) {
+            _plan = planner.Search();
+            _harmExpected = planner.Harm(_plan);
+            _movesMade = 0;
+        }
+        const bool hold = _plan.front();
+        _plan.pop_front();
+        return hold;
+    }
+
+    Course _course;
+    FlightPlanner::Plan _plan;
+    float _harmExpected = 0;
+    int _movesMade = 0;
+};
+
+Json Play(Arguments& arguments) {
+    Require(arguments.Word() == "level", "what can be played is \"level\"");
+    arguments.End();
+    PlayLevel();
+    return State();
+}
+
+DRIVER_COMMAND("play", Play);
+
+}  // namespace
+
+void PlayLevel() {
+    if (HasRunEnded()) return;
+    Require(!GamingCenter::joinedIdle(), "the player is in the park, not in a level");
+    const auto isReady = [] { return WindowManager::IsOpened(WindowId::MAIN) && !WindowManager::IsOpened(WindowId::PRELOAD); };
+    Require(StepUntil(isReady, kLoadingSeconds), "no level is waiting to be played");
+
+    LevelBot bot;
+    for (float spent = 0; !HasRunEnded(); spent += kFramesPerMove * Time::kDefaultDelta) {
+        Require(spent < kPatienceSeconds, "the level did not end");
+        bot.Move();
+    }
+}
+
+}  // namespace quindle::drive

@@ -24,10 +24,17 @@ bool HasRunEnded() {
     return WindowManager::IsOpened(WindowId::SETTLE) || WindowManager::IsOpened(WindowId::FAIL);
 }
 
+void Touch(bool down) {
+    if (down == Input::isTouching()) return;
+    if (down) {
+        Input::Press(kThumb * Display::size());
+    } else {
+        Input::Release();
+    }
+}
+
 class LevelBot {
 public:
-    ~LevelBot() { Touch(false); }
-
     void Move() {
         Touch(WantsToHold());
         for (int frame = 0; frame < kFramesPerMove && !HasRunEnded(); ++frame) {
@@ -37,15 +44,6 @@ public:
     }
 
 private:
-    static void Touch(bool down) {
-        if (down == Input::isTouching()) return;
-        if (down) {
-            Input::Press(kThumb * Vec2(Display::size()));
-        } else {
-            Input::Release();
-        }
-    }
-
     bool WantsToHold() {
         // The run starts as a finger lands.
         if (!BusGameManager::isStart()) return !Input::isTouching();
@@ -75,8 +73,9 @@ private:
 
 Json Play(Arguments& arguments) {
     Require(arguments.Word() == "level", "what can be played is \"level\"");
+    const float seconds = arguments.empty() ? INFINITY : arguments.Number();
     arguments.End();
-    PlayLevel();
+    PlayLevel(seconds);
     return State();
 }
 
@@ -84,7 +83,7 @@ DRIVER_COMMAND("play", Play);
 
 }  // namespace
 
-void PlayLevel() {
+void PlayLevel(float seconds) {
     if (HasRunEnded()) return;
     Require(!GamingCenter::joinedIdle(), "the player is in the park, not in a level");
     const auto isReady = [] { return WindowManager::IsOpened(WindowId::MAIN) && !WindowManager::IsOpened(WindowId::PRELOAD); };
@@ -92,9 +91,11 @@ void PlayLevel() {
 
     LevelBot bot;
     for (float spent = 0; !HasRunEnded(); spent += kFramesPerMove * Time::kDefaultDelta) {
+        if (spent >= seconds) return;
         Require(spent < kPatienceSeconds, "the level did not end");
         bot.Move();
     }
+    Touch(false);
 }
 
 }  // namespace quindle::drive

@@ -8,7 +8,7 @@
 #include "game/bus_run/bus/bus.h"
 #include "game/bus_run/flight/airplane_cam_probe.h"
 #include "game/bus_run/flight/airplane_parts.h"
-// TODO: #include "game/park/mode/cine_master.h"
+#include "game/park/mode/cine_master.h"
 
 namespace quindle {
 namespace {
@@ -28,7 +28,7 @@ void AirplaneEndingAnchor::OnTriggerEnter(Collider& other) {
     if (_isHookOn || !other.object()->HasTag(ZenkTags::Finish)) return;
     _isHookOn = true;
     _posExit = other.object()->children().at(0)->Position();
-    // TODO: if (CineMaster* director = CineMaster::inst()) director->Change(CineCameraId::QUINDLE);
+    if (CineMaster* director = CineMaster::inst()) director->Change(CineCameraId::QUINDLE);
 }
 
 void AirplaneEndingAnchor::CheckingEnding() {

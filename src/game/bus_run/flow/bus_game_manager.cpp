@@ -13,8 +13,8 @@
 #include "game/bus_run/passengers/passenger_mover.h"
 #include "game/bus_run/routes/path_route.h"
 #include "game/bus_run/traffic/vehicle_base.h"
-// TODO: #include "game/park/mode/cine_master.h"
-// TODO: #include "game/park/mode/gaming_center.h"
+#include "game/park/mode/cine_master.h"
+#include "game/park/mode/gaming_center.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
@@ -27,8 +27,8 @@ namespace {
 // The station number under which the finish is reported.
 constexpr int kFinishStation = 99;
 
-[[maybe_unused]] void ChangeCamera() {
-    // TODO: if (CineMaster* director = CineMaster::inst()) director->Change(id);
+void ChangeCamera(CineCameraId id) {
+    if (CineMaster* director = CineMaster::inst()) director->Change(id);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void BusGameManager::RecreateBus() {
     const AssetRef<Template> bus = EmbedCarHub::inst()->FetchCarPrefab(busIdx);
     if (!bus) return Log::Error("Bus {} is missing from its pack", busIdx);
     _objPlayers = bus->Instantiate();
-    // TODO: ChangeCamera(CineCameraId::BUS);
+    ChangeCamera(CineCameraId::BUS);
     if (_isStart) UnlockBus();
 }
 
@@ -206,7 +206,7 @@ void BusGameManager::OnGamePass() {
     if (std::exchange(_hasPassed, true)) return;
     SetGameLv(gameLv() + 1);
     Prefs::SetInt(PrefsDef::CUR_LV, gameLv());
-    // TODO: GamingCenter::ChangeGameType(GameType::IDLE);
+    GamingCenter::ChangeGameType(GameType::IDLE);
     MsgType::GAME_LEVEL_CHANGE();
 }
 
@@ -219,7 +219,7 @@ bool BusGameManager::CheckingEnd() {
 void BusGameManager::OnBusEnd() {
     AnalysticsUtil::CollectBusGone(gameLv(), kFinishStation, 1);
     // TODO: UIRestartBtn::inst()->Hide() when the button is live.
-    // TODO: ChangeCamera(CineCameraId::ENDING);
+    ChangeCamera(CineCameraId::ENDING);
 }
 
 void BusGameManager::OnBusFail() {

@@ -11,7 +11,7 @@
 #include "game/bus_run/routes/path_voyager.h"
 #include "game/bus_run/traffic/enemy.h"
 #include "game/bus_run/traffic/vehicle_base.h"
-// TODO: #include "game/park/mode/gaming_center.h"
+#include "game/park/mode/gaming_center.h"
 #include "toolkit/timers.h"
 
 namespace quindle {
@@ -91,7 +91,7 @@ void ExpressCar::AutoDrive() {
 
 void ExpressCar::HandleDrive() {
     const float change = _acceleration * Time::Delta();
-    if (!BusGameManager::isStart()) {
+    if (!BusGameManager::isStart() || !GamingCenter::isFreeInBus()) {
         _curSpeed = 0;
     } else if (Input::isTouching()) {
         _curSpeed = std::min(_curSpeed + change, _desiredSpeed * (_extraSpeedMulti + 1));

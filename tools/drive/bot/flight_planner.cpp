@@ -123,10 +123,12 @@ void FlightPlanner::Judge(Future& future, float seconds) const {
     future.harm += kShakeHarm * (flight.ShouldLockPitch() ? 0 : flight.shakeIntensity());
 
     const Vec3 middle = hull.center();
-    if (flight.isPitchLocked() && AnyOverlaps(_course.takeOffs, Bounds::Around(middle, Vec3(0.5f)))) flight.UnlockPitch();
+    if (flight.isPitchLocked() && AnyOverlaps(_course.takeOffs, Bounds::Around(middle, Vec3(0.5f))))
+        flight.UnlockPitch();
     for (const Vec3& star : _stars) future.reward += Distance(star, middle) < kStarReach ? kStarReward : 0;
     if (flight.isGrounded() && AnyOverlaps(_course.stations, hull)) {
-        future.reward += kStationRewardPerMetre * flight.speed() * kFrame * (flight.speed() < kBoardingSpeed ? 1.5f : 1);
+        future.reward +=
+            kStationRewardPerMetre * flight.speed() * kFrame * (flight.speed() < kBoardingSpeed ? 1.5f : 1);
     }
     if (flight.state() == FlightState::Landing && _course.finish.Contains(middle)) {
         future.reward += kFinishReward - 2 * std::abs(middle.x + 2 * kBrakingRun - _course.gateX);

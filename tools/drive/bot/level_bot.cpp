@@ -86,7 +86,9 @@ DRIVER_COMMAND("play", Play);
 void PlayLevel(float seconds) {
     if (HasRunEnded()) return;
     Require(!GamingCenter::joinedIdle(), "the player is in the park, not in a level");
-    const auto isReady = [] { return WindowManager::IsOpened(WindowId::MAIN) && !WindowManager::IsOpened(WindowId::PRELOAD); };
+    const auto isReady = [] {
+        return WindowManager::IsOpened(WindowId::MAIN) && !WindowManager::IsOpened(WindowId::PRELOAD);
+    };
     Require(StepUntil(isReady, kLoadingSeconds), "no level is waiting to be played");
 
     LevelBot bot;

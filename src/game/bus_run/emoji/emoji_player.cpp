@@ -1,9 +1,9 @@
 #include "game/bus_run/emoji/emoji_player.h"
 
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/pools/object_pooler.h"
+#include "game/businesses/guide/guide_cam_probe.h"
 
 namespace quindle {
 namespace {
@@ -24,13 +24,6 @@ constexpr Family kGood{"good{0}", 5};
 constexpr Family kFood{"food{0}", 3};
 constexpr Family kJoy{ObjectPoolerTags::JOY_EMOJI, 9};
 constexpr Family kSad{ObjectPoolerTags::SAD_EMOJI, 4};
-
-// TODO: use GuideCamProbe::IsTargetInScreen once the tutorial has it.
-bool IsOnScreen(Vec3 pos) {
-    if (!Camera::main()) return false;
-    const Vec3 point = Camera::main()->WorldToViewport(pos);
-    return point.z > 0 && point.x >= 0.1f && point.x <= 0.9f && point.y >= 0.2f && point.y <= 0.8f;
-}
 
 void Leap(SceneObject* icon) {
     Tweens::LocalMoveAxis(icon, kAxisY, icon->Position().y + Random::Range(3.0f, 6.0f), kQuick);
@@ -100,14 +93,14 @@ void EmojiPlayer::PlayEmojiInBus(Vec3 pos, SceneObject* holder) {
 }
 
 void EmojiPlayer::PlayJoyRdmInScreen(Vec3 pos) {
-    if (!IsOnScreen(pos)) return;
+    if (!GuideCamProbe::IsTargetInScreen(pos)) return;
     SceneObject* icon = Spawn(kJoy.Pick(), pos);
     icon->SetLocalScale(1 + Random::Value());
     Leap(icon);
 }
 
 void EmojiPlayer::PlaySadRdmInScreen(Vec3 pos) {
-    if (IsOnScreen(pos)) Leap(Spawn(kSad.Pick(), pos));
+    if (GuideCamProbe::IsTargetInScreen(pos)) Leap(Spawn(kSad.Pick(), pos));
 }
 
 void EmojiPlayer::Reset() {

@@ -3,8 +3,8 @@
 #include "game/park/mode/gaming_center.h"
 #include "game/park/posts/ding_bus_berth.h"
 #include "game/state/bus_park_model.h"
-#include "windows/window_manager.h"
 #include "game/state/tropical_island_model.h"
+#include "windows/window_manager.h"
 
 namespace quindle::drive {
 namespace {
@@ -12,25 +12,26 @@ namespace {
 constexpr float kLongestArrival = 10;
 
 void DescribeGame(Json& state) {
-  if (!GamingCenter::inst() || !GamingCenter::inst()->hasEnteredGame()) return;
-  state.Set("mode", GamingCenter::isIdleMode() ? "IDLE" : "BUS");
-  state.Set("level", BusParkGlobal::gameLv());
-  state.Set("money", BusParkModel::inst()->money().ToString());
-  state.Set("gems", BusParkModel::inst()->gem());
-  state.Set("stars", TropicalIslandModel::inst()->star());
-  const CineCameraId camera = CineMaster::inst()->curCamera();
-  state.Set("camera", NamesOf(camera).NameOf(static_cast<int>(camera)));
+    if (!GamingCenter::inst() || !GamingCenter::inst()->hasEnteredGame()) return;
+    state.Set("mode", GamingCenter::isIdleMode() ? "IDLE" : "BUS");
+    state.Set("level", BusParkGlobal::gameLv());
+    state.Set("money", BusParkModel::inst()->money().ToString());
+    state.Set("gems", BusParkModel::inst()->gem());
+    state.Set("stars", TropicalIslandModel::inst()->star());
+    const CineCameraId camera = CineMaster::inst()->curCamera();
+    state.Set("camera", NamesOf(camera).NameOf(static_cast<int>(camera)));
 }
 DRIVER_STATE(DescribeGame);
 
 // A short cut for tests of the park: the waiting level counts as won, without its stars, and the park's bus comes.
 Json Arrive(Arguments& arguments) {
-  arguments.End();
-  Require(BusParkGlobal::gameType() == GameType::BUS && !WindowManager::IsOpened(WindowId::PRELOAD), "no level is waiting");
-  if (WindowManager::IsOpened(WindowId::MAIN)) WindowManager::Close(WindowId::MAIN);
-  DingBusBerth::inst()->Coming();
-  Require(StepUntil(GamingCenter::joinedIdle, kLongestArrival), "the bus did not arrive");
-  return State();
+    arguments.End();
+    Require(BusParkGlobal::gameType() == GameType::BUS && !WindowManager::IsOpened(WindowId::PRELOAD),
+            "no level is waiting");
+    if (WindowManager::IsOpened(WindowId::MAIN)) WindowManager::Close(WindowId::MAIN);
+    DingBusBerth::inst()->Coming();
+    Require(StepUntil(GamingCenter::joinedIdle, kLongestArrival), "the bus did not arrive");
+    return State();
 }
 DRIVER_COMMAND("arrive", Arrive);
 

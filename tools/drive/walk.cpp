@@ -26,83 +26,88 @@ constexpr float kDrag = 0.1f;
 
 // The finger on the joystick, for as long as this lives.
 class Thumb {
- public:
-  Thumb() : _rest(kThumbRest * Vec2(Display::width(), Display::height())) {
-    if (Input::isTouching()) Lift();
-    Input::Press(_rest);
-    Step();
-  }
-  Thumb(const Thumb&) = delete;
-  ~Thumb() { Lift(); }
+public:
+    Thumb() : _rest(kThumbRest * Vec2(Display::width(), Display::height())) {
+        if (Input::isTouching()) Lift();
+        Input::Press(_rest);
+        Step();
+    }
+    Thumb(const Thumb&) = delete;
+    ~Thumb() { Lift(); }
 
-  // For one frame.
-  void Steer(Vec3 direction) {
-    const SceneObject& camera = *Camera::main()->object();
-    const Vec3 right = Flat(camera.Right()), forward = Flat(camera.Forward());
-    const Vec2 pull(glm::dot(direction, right) / SqrLength(right), -glm::dot(direction, forward) / SqrLength(forward));
-    Input::MoveTo(_rest + glm::normalize(pull) * (kDrag * Display::width()));
-    Step();
-  }
+    // For one frame.
+    void Steer(Vec3 direction) {
+        const SceneObject& camera = *Camera::main()->object();
+        const Vec3 right = Flat(camera.Right()), forward = Flat(camera.Forward());
+        const Vec2 pull(glm::dot(direction, right) / SqrLength(right),
+                        -glm::dot(direction, forward) / SqrLength(forward));
+        Input::MoveTo(_rest + glm::normalize(pull) * (kDrag * Display::width()));
+        Step();
+    }
 
- private:
-  static void Lift() {
-    Input::Release();
-    Step();
-  }
+private:
+    static void Lift() {
+        Input::Release();
+        Step();
+    }
 
-  Vec2 _rest;
+    Vec2 _rest;
 };
 
-Vec3 WayTo(Vec3 point) { return Flat(point - ParkPlayerCenter::inst()->PosPlayer()); }
+Vec3 WayTo(Vec3 point) {
+    return Flat(point - ParkPlayerCenter::inst()->PosPlayer());
+}
 
-bool IsLocked(BreakJoyStickType type) { return ParkPlayer::inst()->IsJoystickLocked(type); }
+bool IsLocked(BreakJoyStickType type) {
+    return ParkPlayer::inst()->IsJoystickLocked(type);
+}
 
 bool HasJoystick() {
-  using enum BreakJoyStickType;
-  return std::ranges::none_of(std::array{UI, DUTY, GUIDE, UI_GUIDE}, IsLocked);
+    using enum BreakJoyStickType;
+    return std::ranges::none_of(std::array{UI, DUTY, GUIDE, UI_GUIDE}, IsLocked);
 }
 
 // False when the body gets no nearer, or the joystick is taken away.
 bool SteerTo(Thumb& thumb, Vec3 corner) {
-  float nearest = INFINITY;
-  for (int stuck = 0; Length(WayTo(corner)) > kArrivedWithin; ++stuck) {
-    if (stuck > kStuckFrames || !Joystick::held()) return false;
-    if (const float distance = Length(WayTo(corner)); distance < nearest - kArrivedWithin) {
-      nearest = distance;
-      stuck = 0;
+    float nearest = INFINITY;
+    for (int stuck = 0; Length(WayTo(corner)) > kArrivedWithin; ++stuck) {
+        if (stuck > kStuckFrames || !Joystick::held()) return false;
+        if (const float distance = Length(WayTo(corner)); distance < nearest - kArrivedWithin) {
+            nearest = distance;
+            stuck = 0;
+        }
+        thumb.Steer(WayTo(corner));
     }
-    thumb.Steer(WayTo(corner));
-  }
-  return true;
+    return true;
 }
 
 Json Walk(Arguments& arguments) {
-  const Vec3 goal{arguments.Number(), 0, arguments.Number()};
-  arguments.End();
-  WalkTo(goal);
-  return State();
+    const Vec3 goal{arguments.Number(), 0, arguments.Number()};
+    arguments.End();
+    WalkTo(goal);
+    return State();
 }
 DRIVER_COMMAND("walk", Walk);
 
 }  // namespace
 
 void WalkTo(Vec3 goal) {
-  Require(GamingCenter::joinedIdle(), "the player is not in the park");
-  if (Length(WayTo(goal)) <= kArrivedWithin) return;
-  for (int plans = 0; plans < kMostPlans; ++plans) {
-    const auto isNoLongerHeld = [] { return !IsLocked(BreakJoyStickType::GUIDE); };
-    Require(StepUntil(isNoLongerHeld, kJoystickPatience) && HasJoystick(), "the joystick is locked");
-    const SceneObject& body = *ParkPlayerCenter::inst()->worker();
-    Require(body.IsActive(), "nobody is on foot");
-    const std::vector<Vec3> corners = WalkPlanner(body, goal).Plan();
-    Require(!corners.empty(), "there is no way there");
+    Require(GamingCenter::joinedIdle(), "the player is not in the park");
+    if (Length(WayTo(goal)) <= kArrivedWithin) return;
+    for (int plans = 0; plans < kMostPlans; ++plans) {
+        const auto isNoLongerHeld = [] { return !IsLocked(BreakJoyStickType::GUIDE); };
+        Require(StepUntil(isNoLongerHeld, kJoystickPatience) && HasJoystick(), "the joystick is locked");
+        const SceneObject& body = *ParkPlayerCenter::inst()->worker();
+        Require(body.IsActive(), "nobody is on foot");
+        const std::vector<Vec3> corners = WalkPlanner(body, goal).Plan();
+        Require(!corners.empty(), "there is no way there");
 
-    Thumb thumb;
-    if (std::ranges::all_of(corners, [&](Vec3 corner) { return SteerTo(thumb, corner); })) return;
-    if (IsLocked(BreakJoyStickType::UI) && Length(WayTo(goal)) < kPostReach) return;
-  }
-  const Vec3 place = ParkPlayerCenter::inst()->PosPlayer();
-  throw CommandError("stuck at {:.1f} {:.1f}", place.x, place.z);
+        Thumb thumb;
+        if (std::ranges::all_of(corners, [&](Vec3 corner) { return SteerTo(thumb, corner); })) return;
+        if (IsLocked(BreakJoyStickType::UI) && Length(WayTo(goal)) < kPostReach) return;
+    }
+    const Vec3 place = ParkPlayerCenter::inst()->PosPlayer();
+    throw CommandError("stuck at {:.1f} {:.1f}", place.x, place.z);
 }
 
 }  // namespace quindle::drive

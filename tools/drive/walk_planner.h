@@ -10,29 +10,29 @@
 namespace quindle::drive {
 
 class WalkPlanner {
- public:
-  WalkPlanner(const SceneObject& body, Vec3 goal);
+public:
+    WalkPlanner(const SceneObject& body, Vec3 goal);
 
-  // The corners of the way, ending at the goal; none when there is no way.
-  std::vector<Vec3> Plan();
+    // The corners of the way, ending at the goal; none when there is no way.
+    std::vector<Vec3> Plan();
 
- private:
-  using Cell = std::pair<int, int>;
-  enum class Ground { Free, Avoided, Blocked };
-  struct Obstacle {
-    const Collider* collider;
-    Bounds reach;
-  };
+private:
+    using Cell = std::pair<int, int>;
+    enum class Ground { Free, Avoided, Blocked };
+    struct Obstacle {
+        const Collider* collider;
+        Bounds reach;
+    };
 
-  Ground GroundAt(Cell cell);
-  Ground Survey(Vec3 point) const;
-  std::vector<Cell> Search(Cell from, Cell to);
-  bool IsClearBetween(Vec3 from, Vec3 to);
+    Ground GroundAt(Cell cell);
+    Ground Survey(Vec3 point) const;
+    std::vector<Cell> Search(Cell from, Cell to);
+    bool IsClearBetween(Vec3 from, Vec3 to);
 
-  Vec3 _start;
-  Vec3 _goal;
-  std::vector<Obstacle> _obstacles;
-  std::map<Cell, Ground> _surveyed;
+    Vec3 _start;
+    Vec3 _goal;
+    std::vector<Obstacle> _obstacles;
+    std::map<Cell, Ground> _surveyed;
 };
 
 }  // namespace quindle::drive

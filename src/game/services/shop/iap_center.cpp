@@ -132,6 +132,11 @@ std::string IAPCenter::discountedProductId() const {
     return IsSlot(_curDiscountIdx) ? std::string(lstDiscountedProduct[_curDiscountIdx].id) : "";
 }
 
+std::string IAPCenter::OfferOrDefault(const std::string& productId) const {
+    const IAPProductId::Product* product = IAPProductId::Find(productId);
+    return product && IAPProductId::IsOf(discountedProductId(), product->family) ? discountedProductId() : productId;
+}
+
 uint32_t IAPCenter::discountSecondsLeft() const {
     const uint32_t now = TimeUtils::UtcSecond();
     return _discountEndTime > now ? _discountEndTime - now : 0;

@@ -50,6 +50,8 @@ public:
 
     // Empty between offers.
     std::string discountedProductId() const;
+    // The running offer when it is of that product's family, else the product itself.
+    std::string OfferOrDefault(const std::string& productId) const;
     uint32_t discountEndTime() const { return _discountEndTime; }
     void SetDiscountEndTime(uint32_t utc);
     // 0 once the running slot has ended.

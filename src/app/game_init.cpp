@@ -6,6 +6,7 @@
 #include "foundation/sound/sound_cache.h"
 #include "foundation/sound/sound_tool.h"
 #include "foundation/texts/langue_code.h"
+#include "game/screens/shop/zenk_ui_panel_binder.h"
 #include "game/services/config/rmt_cfg.h"
 #include "sdk/third_sdk.h"
 #include "toolkit/button.h"
@@ -59,6 +60,7 @@ void GameInit::OnStart() {
 
 void GameInit::UIToolkitInit() {
     ui::MarkupParser::SetInst(std::make_unique<BrUBBParser>());
+    ZenkUIPanelBinder::BindAll();
     WindowExtend::calleeWindowOpen = UIStacker::OnWindowOpen;
     WindowExtend::calleeWindowClose = UIStacker::OnWindowClose;
     const auto useAsClick = [](const AssetRef<SoundClip>& clip) {

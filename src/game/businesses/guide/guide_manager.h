@@ -16,6 +16,7 @@ public:
 
     // TODO: the guide tree's variables and the hints that are not saved.
     void ApplyGuide2Bus(bool) {}
+    void TriggerShowGateSpawn() {}
     void TriggerShowDynamicPos(Vec3) {}
     void ClearDynamicGuide(DynamicGuideId) {}
 

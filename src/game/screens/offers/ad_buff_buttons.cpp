@@ -26,7 +26,9 @@ constexpr std::array kEarlyRewards = {300, 300, 300, 550};
 constexpr float kRewardShare = 0.4f;
 constexpr int kScaledSuitcase = 1;
 
-int Saturated(double value) { return static_cast<int>(std::min<double>(value, std::numeric_limits<int>::max())); }
+int Saturated(double value) {
+    return static_cast<int>(std::min<double>(value, std::numeric_limits<int>::max()));
+}
 
 int MoneyPerTourist(int levelIdx) {
     const auto& table = BusParkData::TOURIST_MONEY_PER_LEVEL;
@@ -67,12 +69,15 @@ void AdBuffBtnBase::OnConstruct() {
     GetChild<ui::Panel>("comGemPrice")->GetChild("txtCount")->SetText(GemPriceText(BusParkModel::AD_TO_GEM));
 }
 
-void AdBuffBtnBase::UpdateState() { ctrlState->SetPage(IAPCenter::inst()->isNoAd() ? ST_GEM : ST_AD); }
+void AdBuffBtnBase::UpdateState() {
+    ctrlState->SetPage(IAPCenter::inst()->isNoAd() ? ST_GEM : ST_AD);
+}
 
 void AdBuffBtnBase::OnBufferClick() {
     if (ctrlState->page() == ST_AD) {
         AdLabor::ShowVideo(_nameAd, {this, &AdBuffBtnBase::OnVideoClose});
-    } else if (ctrlState->page() == ST_GEM && PayGemsOrOpenShop(BusParkModel::AD_TO_GEM, 0, _nameAd, IapPurchaseFromUI::BuffBtn)) {
+    } else if (ctrlState->page() == ST_GEM &&
+               PayGemsOrOpenShop(BusParkModel::AD_TO_GEM, 0, _nameAd, IapPurchaseFromUI::BuffBtn)) {
         ValidateBuffer();
     }
 }
@@ -109,7 +114,8 @@ void AdBuffBtn::OnBuffChange(bool active) {
 
 AdProfitBtn::AdProfitBtn() : AdBuffBtn(GLOBAL_BUFF::PROFIT, AdSceneName::SCN_VIDEO_PROFIT, MsgType::PROFIT_CHANGE) {}
 
-AdExcitingBtn::AdExcitingBtn() : AdBuffBtn(GLOBAL_BUFF::EXCITING, AdSceneName::SCN_VIDEO_EXCITING, MsgType::TOURIST_EXICTING_CHANGE) {}
+AdExcitingBtn::AdExcitingBtn()
+    : AdBuffBtn(GLOBAL_BUFF::EXCITING, AdSceneName::SCN_VIDEO_EXCITING, MsgType::TOURIST_EXICTING_CHANGE) {}
 
 AdSegwayBtn::AdSegwayBtn() : AdBuffBtn(GLOBAL_BUFF::SEGWAY, AdSceneName::SCN_VIDEO_SEGWAY, MsgType::SEGWAY_CHANGE) {}
 
@@ -126,8 +132,10 @@ AdMoneyBtn::AdMoneyBtn() : AdBuffBtnBase(GLOBAL_BUFF::MONEY, AdSceneName::SCN_VI
 BigInt AdMoneyBtn::FetchCurMoneyCnt() {
     const int levelIdx = std::max(BusParkGlobal::gameLv() - 1, 0);
     if (levelIdx < std::ssize(kEarlyRewards)) return kEarlyRewards[levelIdx];
-    const int busload = Saturated(static_cast<double>(TunedMoneyPerTourist(levelIdx)) * BusParkData::TouristNumByLevel(levelIdx));
-    return AdGlobalBuffer::CalculateProfit4Ticket(BigInt::FromDouble(std::ceil(static_cast<float>(busload) * kRewardShare)));
+    const int busload =
+        Saturated(static_cast<double>(TunedMoneyPerTourist(levelIdx)) * BusParkData::TouristNumByLevel(levelIdx));
+    return AdGlobalBuffer::CalculateProfit4Ticket(
+        BigInt::FromDouble(std::ceil(static_cast<float>(busload) * kRewardShare)));
 }
 
 void AdMoneyBtn::PayToAvatar(const BigInt& money) {

@@ -39,7 +39,8 @@ private:
 // A buff that lasts: while it runs, the button stays and counts down.
 class AdBuffBtn : public AdBuffBtnBase {
 protected:
-    AdBuffBtn(GLOBAL_BUFF type, const char* nameAd, Delegate<void(bool)>& changed) : AdBuffBtnBase(type, nameAd), _changed(changed) {}
+    AdBuffBtn(GLOBAL_BUFF type, const char* nameAd, Delegate<void(bool)>& changed)
+        : AdBuffBtnBase(type, nameAd), _changed(changed) {}
 
     virtual float timeLeft() const { return 0; }
     virtual float timeRatio() const { return 1; }

@@ -24,13 +24,15 @@ void UIBtnGetSkin::OnConstruct() {
 }
 
 void UIBtnGetSkin::UpdateState() {
-    ctrlState->SetPage(static_cast<int>(IAPCenter::inst()->isNoAd() ? AdBtnPage::PayGems : VideoPageOf(SCN_VIDEO_UNLOCK)));
+    ctrlState->SetPage(
+        static_cast<int>(IAPCenter::inst()->isNoAd() ? AdBtnPage::PayGems : VideoPageOf(SCN_VIDEO_UNLOCK)));
 }
 
 void UIBtnGetSkin::OnGetClick() {
     if (ctrlState->page() != static_cast<int>(AdBtnPage::PayGems)) {
         AdLabor::ShowVideo(SCN_VIDEO_UNLOCK, {this, &UIBtnGetSkin::OnVideoClose});
-    } else if (PayGemsOrOpenShop(BusParkModel::AD_TO_GEM, _idxBus4Unlock, SCN_VIDEO_UNLOCK, IapPurchaseFromUI::GetCarSkin)) {
+    } else if (PayGemsOrOpenShop(BusParkModel::AD_TO_GEM, _idxBus4Unlock, SCN_VIDEO_UNLOCK,
+                                 IapPurchaseFromUI::GetCarSkin)) {
         OnCarReward();
     }
 }

@@ -4,7 +4,9 @@
 
 namespace quindle {
 
-std::string BuffFader::TimeText(float secondsLeft) { return GameTool::FormatSecond(static_cast<uint32_t>(std::max(secondsLeft, 0.0f))); }
+std::string BuffFader::TimeText(float secondsLeft) {
+    return GameTool::FormatSecond(static_cast<uint32_t>(std::max(secondsLeft, 0.0f)));
+}
 
 void BuffFader::ShowUp() {
     if (std::exchange(_showup, true)) return;

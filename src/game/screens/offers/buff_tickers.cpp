@@ -32,11 +32,15 @@ void AdBuffTickerBase::OnBuffChange(bool active) {
 
 AdBuffMonopolyTicker::AdBuffMonopolyTicker() : AdBuffTickerBase(MsgType::PROFIT_CHANGE) {}
 
-float AdBuffMonopolyTicker::timeLeft() const { return AdGlobalBuffer::inst()->durProfit(); }
+float AdBuffMonopolyTicker::timeLeft() const {
+    return AdGlobalBuffer::inst()->durProfit();
+}
 
 AdBuffDJTicker::AdBuffDJTicker() : AdBuffTickerBase(MsgType::TOURIST_EXICTING_CHANGE) {}
 
-float AdBuffDJTicker::timeLeft() const { return AdGlobalBuffer::inst()->durExciting(); }
+float AdBuffDJTicker::timeLeft() const {
+    return AdGlobalBuffer::inst()->durExciting();
+}
 
 void UIAdVehicleTickerCom::OnConstruct() {
     UpdateTime();

@@ -40,7 +40,9 @@ protected:
     }
 
     // With too few gems the shop opens over the offer.
-    bool PayGems(int gemCnt) { return PayGemsOrOpenShop(gemCnt, subject(), this->skin()->btnWatchAd->adSceneName(), _source); }
+    bool PayGems(int gemCnt) {
+        return PayGemsOrOpenShop(gemCnt, subject(), this->skin()->btnWatchAd->adSceneName(), _source);
+    }
 
     // A second tap during the hide animation must not buy the offer again.
     void Finish() {

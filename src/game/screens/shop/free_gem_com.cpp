@@ -3,7 +3,7 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/time/time_formatter.h"
 #include "foundation/time/time_utils.h"
-#include "game/screens/counters/gem_com.h"
+// TODO: #include "game/screens/counters/gem_com.h"
 #include "game/screens/shop/iap_items.h"
 #include "game/services/ads/ad_scene_name.h"
 #include "game/state/bus_park_model.h"
@@ -31,7 +31,8 @@ void UIFreeGemCom::OnUpdate() {
     const BusParkModel* model = BusParkModel::inst();
     if (model->hasFreeGem() || Time::Real() < _lastTime4Tick) return;
     _lastTime4Tick = Time::Real() + 1;
-    lblCD->SetText(TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(), "{d}d{h}h{m}m{s}s"));
+    lblCD->SetText(
+        TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(), "{d}d{h}h{m}m{s}s"));
 }
 
 void UIFreeGemCom::UpdateState() {
@@ -42,12 +43,14 @@ void UIFreeGemCom::UpdateState() {
 
 void UIFreeGemCom::OnRwdClose(bool isRwd) {
     if (!isRwd) return;
-    UIGemCom::posLastGemBuy = globalCenter();
-    UIGemCom::GemFlyIn(GemPackIAPItm::GEM4FREE);
+    // TODO: UIGemCom::posLastGemBuy = globalCenter();
+    // TODO: UIGemCom::GemFlyIn(GemPackIAPItm::GEM4FREE);
     BusParkModel::inst()->AddFreeGem(GemPackIAPItm::GEM4FREE);
     UpdateState();
 }
 
-void UIFreeGemCom::OnNoAdUpdate() { SetVisible(BusParkModel::inst()->showGemOnAdBtn()); }
+void UIFreeGemCom::OnNoAdUpdate() {
+    SetVisible(BusParkModel::inst()->showGemOnAdBtn());
+}
 
 }  // namespace quindle

@@ -42,10 +42,14 @@ private:
 
     void InitControl() override {
         MsgType::AD_VIDEO_STATE_CHANGE.Add(this, [this](bool) { UpdateAdButton(); });
-        skin()->btnAd->onClick.Add(this, [this] { AdLabor::ShowVideo(AdSceneName::SCN_VIDEO_GEM, {this, &PurchaseAdGemGiftWindow::OnVideoClose}); });
+        skin()->btnAd->onClick.Add(this, [this] {
+            AdLabor::ShowVideo(AdSceneName::SCN_VIDEO_GEM, {this, &PurchaseAdGemGiftWindow::OnVideoClose});
+        });
     }
 
-    void UpdateAdButton() { skin()->btnAd->ctrlState->SetPage(static_cast<int>(VideoPageOf(AdSceneName::SCN_VIDEO_GEM))); }
+    void UpdateAdButton() {
+        skin()->btnAd->ctrlState->SetPage(static_cast<int>(VideoPageOf(AdSceneName::SCN_VIDEO_GEM)));
+    }
 
     void OnVideoClose(bool isRwd) {
         UpdateAdButton();

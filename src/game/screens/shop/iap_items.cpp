@@ -3,7 +3,7 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/texts/game_text.h"
 #include "foundation/time/time_manager.h"
-#include "game/screens/counters/gem_com.h"
+// TODO: #include "game/screens/counters/gem_com.h"
 #include "game/services/shop/iap_center.h"
 #include "sdk/third_sdk.h"
 
@@ -17,9 +17,13 @@ constexpr std::array _arrGemPackItemId = {GEM_1, GEM_2, GEM_3, GEM_4, GEM_5, GEM
 
 }  // namespace
 
-std::string PercentText(int percent) { return fmt::format("{0}%", percent); }
+std::string PercentText(int percent) {
+    return fmt::format("{0}%", percent);
+}
 
-std::string GemsText(int gems) { return GameText::Format(GameText::STORE_TEXT_5(), gems); }
+std::string GemsText(int gems) {
+    return GameText::Format(GameText::STORE_TEXT_5(), gems);
+}
 
 void IAPItemBase::OnConstruct() {
     ctrlState = GetController("ctrlState");
@@ -36,17 +40,21 @@ void IAPItemBase::UpdateState() {
 }
 
 void IAPItemBase::OnItemClick() {
-    UIGemCom::posLastGemBuy = globalCenter();
+    // TODO: UIGemCom::posLastGemBuy = globalCenter();
     if (ctrlState->page() == kForSale) OnPurchaseClick();
 }
 
-void IAPItemBase::OnPurchaseClick() const { ThirdSDK::inst()->DoIapPurchase(itemId()); }
+void IAPItemBase::OnPurchaseClick() const {
+    ThirdSDK::inst()->DoIapPurchase(itemId());
+}
 
 void IAPItemBase::OnIapBuy(const std::string& id) {
     if (id == itemId()) UpdateState();
 }
 
-std::string DiscountablePackItem::itemId() const { return IAPCenter::inst()->OfferOrDefault(_fullPriceId); }
+std::string DiscountablePackItem::itemId() const {
+    return IAPCenter::inst()->OfferOrDefault(_fullPriceId);
+}
 
 void DiscountablePackItem::OnConstruct() {
     IAPItemBase::OnConstruct();
@@ -75,24 +83,36 @@ void DiscountablePackItem::UpdateDiscount() {
 
 SuperPackIAPItm::SuperPackIAPItm() : DiscountablePackItem(SUPER_PACK_V2) {}
 
-bool SuperPackIAPItm::hasBuyIt() const { return IAPCenter::inst()->HasPurchasedSuperPack(); }
+bool SuperPackIAPItm::hasBuyIt() const {
+    return IAPCenter::inst()->HasPurchasedSuperPack();
+}
 
 RemoveAdIAPItem::RemoveAdIAPItem() : DiscountablePackItem(NO_ADS_PACK) {}
 
-bool RemoveAdIAPItem::hasBuyIt() const { return IAPCenter::inst()->isNoAd(); }
+bool RemoveAdIAPItem::hasBuyIt() const {
+    return IAPCenter::inst()->isNoAd();
+}
 
-int GemPackIAPItm::FetchGemCntInPack(std::string_view id) { return IsOf(id, Family::Gems) ? GemsIn(id) : 0; }
+int GemPackIAPItm::FetchGemCntInPack(std::string_view id) {
+    return IsOf(id, Family::Gems) ? GemsIn(id) : 0;
+}
 
-int GemPackIAPItm::FetchDiscountedGemCnt(std::string_view id) { return IAPCenter::IsGemPack(id) ? GemsIn(id) : 0; }
+int GemPackIAPItm::FetchDiscountedGemCnt(std::string_view id) {
+    return IAPCenter::IsGemPack(id) ? GemsIn(id) : 0;
+}
 
-std::string GemPackIAPItm::itemId() const { return _arrGemPackItemId.at(GetController("ctrlType")->page()); }
+std::string GemPackIAPItm::itemId() const {
+    return _arrGemPackItemId.at(GetController("ctrlType")->page());
+}
 
 void GemPackIAPItm::OnAfterAdd() {
     IAPItemBase::OnAfterAdd();
     GetChild("lblCnt")->SetText(std::to_string(FetchGemCntInPack(itemId())));
 }
 
-std::string AdGemGiftPackItem::itemId() const { return GEM_PACK_2; }
+std::string AdGemGiftPackItem::itemId() const {
+    return GEM_PACK_2;
+}
 
 void PopupPurchaseBtnIAPItem::ChangeProductId(std::string id) {
     _productId = std::move(id);

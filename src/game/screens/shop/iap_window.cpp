@@ -43,7 +43,8 @@ private:
         ui::ScrollPane::tweenTimeGo = kScrollToSeconds;
         ui::ScrollPane::tweenTimeDefault = kSpringBackSeconds;
         if (_from == IapPurchaseFromUI::MainAddGemBtn) {
-            After(kScrollToGemsDelay, {this, [this] { _holderItems->scrollPane()->SetPercentY(kGemPacksPosition, true); }});
+            After(kScrollToGemsDelay,
+                  {this, [this] { _holderItems->scrollPane()->SetPercentY(kGemPacksPosition, true); }});
         }
     }
 

@@ -37,7 +37,8 @@ void MiniIconBtnBase::UpdateView() {
 }
 
 bool MiniIconBtnBase::ShowsDiscountOf(const std::string& productId) const {
-    return _iconType == MiniIconType::GEMPACK || (_iconType == MiniIconType::SUPERPACK && IAPCenter::IsSuperPack(productId)) ||
+    return _iconType == MiniIconType::GEMPACK ||
+           (_iconType == MiniIconType::SUPERPACK && IAPCenter::IsSuperPack(productId)) ||
            (_iconType == MiniIconType::NOADPACK && IAPCenter::IsNoAdPack(productId));
 }
 
@@ -49,12 +50,14 @@ void MiniIconBtnBase::OnBtnClick(ui::TouchEvent& touch) const {
 
 bool MiniIconNoAdCom::CanShow() const {
     const IAPCenter* shop = IAPCenter::inst();
-    return !shop->isNoAd() && shop->CanShowIAPPopup() && (!shop->CanShowDiscountPopup() || IAPCenter::IsNoAdPack(shop->discountedProductId()));
+    return !shop->isNoAd() && shop->CanShowIAPPopup() &&
+           (!shop->CanShowDiscountPopup() || IAPCenter::IsNoAdPack(shop->discountedProductId()));
 }
 
 bool MiniIconSuperPackCom::CanShow() const {
     const IAPCenter* shop = IAPCenter::inst();
-    return (shop->CanShowDiscountPopup() || (shop->CanShowIAPPopup() && shop->isNoAd())) && !shop->HasPurchasedSuperPack();
+    return (shop->CanShowDiscountPopup() || (shop->CanShowIAPPopup() && shop->isNoAd())) &&
+           !shop->HasPurchasedSuperPack();
 }
 
 bool MiniIconGemPackCom::CanShow() const {

@@ -25,7 +25,8 @@ protected:
     using GameWindow<Frame>::skin;
 
     // `autoPop` is 1 when the shop opened it by itself.
-    PackPopupWindow(const char* defaultId, IapPurchaseFromUI source, int autoPop) : _defaultId(defaultId), _source(source), _autoPop(autoPop) {
+    PackPopupWindow(const char* defaultId, IapPurchaseFromUI source, int autoPop)
+        : _defaultId(defaultId), _source(source), _autoPop(autoPop) {
         this->UseModal(kModalAlpha);
         this->UseSlide();
         this->fadeOutDuration = kSlideOutSeconds;
@@ -82,7 +83,8 @@ private:
 
 class PopupNoAdsPackWindow : public PackPopupWindow<UI::Game::UIPopupNoAdsPackFrame> {
 public:
-    explicit PopupNoAdsPackWindow(int autoPop) : PackPopupWindow(IAPProductId::NO_ADS_PACK, IapPurchaseFromUI::PopupNoADS, autoPop) {}
+    explicit PopupNoAdsPackWindow(int autoPop)
+        : PackPopupWindow(IAPProductId::NO_ADS_PACK, IapPurchaseFromUI::PopupNoADS, autoPop) {}
 
 private:
     bool IsSoldBy(const std::string&) const override { return IAPCenter::inst()->isNoAd(); }
@@ -91,7 +93,8 @@ REGISTER_WINDOW(PopupNoAdsPackWindow, int);
 
 class PopupSuperPackWindow : public PackPopupWindow<UI::Game::UIPopupSuperPackFrame> {
 public:
-    explicit PopupSuperPackWindow(int autoPop) : PackPopupWindow(IAPProductId::SUPER_PACK_V2, IapPurchaseFromUI::PopupSuperPack, autoPop) {}
+    explicit PopupSuperPackWindow(int autoPop)
+        : PackPopupWindow(IAPProductId::SUPER_PACK_V2, IapPurchaseFromUI::PopupSuperPack, autoPop) {}
 
 private:
     bool IsSoldBy(const std::string&) const override { return IAPCenter::inst()->HasPurchasedSuperPack(); }
@@ -100,7 +103,8 @@ REGISTER_WINDOW(PopupSuperPackWindow, int);
 
 class PopupGemPackWindow : public PackPopupWindow<UI::Game::UIPopupGemFrame> {
 public:
-    explicit PopupGemPackWindow(int autoPop) : PackPopupWindow(IAPProductId::GEM_PACK_230_OFF20, IapPurchaseFromUI::PopupGemPack, autoPop) {}
+    explicit PopupGemPackWindow(int autoPop)
+        : PackPopupWindow(IAPProductId::GEM_PACK_230_OFF20, IapPurchaseFromUI::PopupGemPack, autoPop) {}
 
 private:
     bool IsSoldBy(const std::string& grantedId) const override { return grantedId == _productId; }

@@ -77,14 +77,14 @@ void IAPCenter::OnIAPProcessComplete(const std::any& purchase) {
     if (!id.empty() && id == discountedProductId()) SetDiscountEndTime(TimeUtils::UtcSecond() - 1);
 
     // What was paid for must not wait for the next autosave.
-    // TODO: AdGlobalBuffer::inst()->Save();
+    AdGlobalBuffer::inst()->Save();
     Prefs::Save();
 }
 
 void IAPCenter::Grant(const IAPProductId::Product& product) {
     const std::string id(product.id);
     if (product.isOneTime()) SetIsNoAd(true);
-    // TODO: if (product.grantsBonus()) AdGlobalBuffer::inst()->BuySuperPack();
+    if (product.grantsBonus()) AdGlobalBuffer::inst()->BuySuperPack();
     if (product.gems > 0) AddGem(product.gems);
     AnalysticsUtil::CollectPurchase(id, false);
     if (product.isOneTime()) SetPurchased(id);

@@ -24,7 +24,7 @@ int64_t CountTourists(Game& game) {
 TEST(PlayRides, WithinHalfAnHourEveryTouristHasPaidForEveryRideAndLeft) {
     Game game;
     SaveAFullPark(game);
-    game.Boot();
+    game.WaitUntil([](const Json& state) { return state["mode"] == Json("BUS"); });
     game.Wait(5);
     ASSERT_EQ(CountTourists(game), kTourists);
 

@@ -6,15 +6,13 @@ namespace {
 constexpr int kRides = 12;
 constexpr int kTourists = 100;
 
-// Every region and ride is open and staffed, and the park is full. The stores stay shut: they run out of stock.
-void SaveAFullPark(Game& game) {
+// Every region and ride is open and staffed. The stores stay shut: they run out of stock.
+void SaveABuiltPark(Game& game) {
     std::vector<int> slots = {1, 2, 3, 4, 5, 6, 7, 8, 101, 202, 1004};
     for (int ride = 1; ride <= kRides; ++ride) slots.insert(slots.end(), {ride * 100 + 101, ride * 100 + 103});
-    Json records, tourists;
+    Json records;
     for (int slot : slots) records.Push(Json::Record({{"numSlot", slot}, {"lv", 1}, {"utcUnlocked", "1"}}));
-    for (int i = 0; i < kTourists; ++i) tourists.Push(Json::Record({{"markToured", 1}}));
     game.Set("rides_inst", Json::Record({{"allRides", records}}).Dump());
-    game.Set("tourist_data", Json::Record({{"lstTouristData", tourists}}).Dump());
 }
 
 int64_t CountTourists(Game& game) {
@@ -23,8 +21,11 @@ int64_t CountTourists(Game& game) {
 
 TEST(PlayRides, WithinHalfAnHourEveryTouristHasPaidForEveryRideAndLeft) {
     Game game;
-    SaveAFullPark(game);
+    SaveABuiltPark(game);
     game.WaitUntil([](const Json& state) { return state["mode"] == Json("BUS"); });
+    game.Do("arrive");
+    game.Wait(3);
+    game.Do("tourists {}", kTourists - CountTourists(game));
     game.Wait(5);
     ASSERT_EQ(CountTourists(game), kTourists);
 

@@ -1,5 +1,6 @@
 // The game's share of the state: the mode, the level, the currencies and the camera; and a way into the park.
 #include "drive/driver.h"
+#include "game/park/bus_park_manager.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/posts/ding_bus_berth.h"
 #include "game/state/bus_park_model.h"
@@ -34,6 +35,16 @@ Json Arrive(Arguments& arguments) {
     return State();
 }
 DRIVER_COMMAND("arrive", Arrive);
+
+// For tests and benchmarks of a crowded park: that many more tourists come in over the next frames.
+Json AddTourists(Arguments& arguments) {
+    const int count = arguments.Count();
+    arguments.End();
+    Require(BusParkManager::inst(), "there is no park yet");
+    BusParkManager::inst()->SpawnTourist4AdMore(count);
+    return State();
+}
+DRIVER_COMMAND("tourists", AddTourists);
 
 }  // namespace
 }  // namespace quindle::drive

@@ -1,0 +1,140 @@
+#include "game/screens/bus_run/settle_window.h"
+
+#include "bindings/Game/UIBtnUseGem.h"
+#include "bindings/Game/UIBusUnlockFrame.h"
+#include "bindings/Game/UISettleBonusLevelFrame.h"
+#include "foundation/base/number_extensions.h"
+#include "foundation/sound/sound_cache.h"
+#include "foundation/sound/sound_tool.h"
+#include "game/park/mode/gaming_center.h"
+#include "game/park/posts/ding_bus_berth.h"
+#include "game/screens/bus_run/bus_previews.h"
+#include "game/screens/effects/settle_effect.h"
+#include "game/screens/offers/ad_buttons.h"
+#include "game/services/ads/ad_labor.h"
+#include "game/services/analytics/analystics_util.h"
+#include "game/services/shop/store_review.h"
+#include "game/state/bus_model.h"
+#include "game/state/bus_park_model.h"
+#include "game/state/item_bag_model.h"
+#include "game/state/tropical_island_model.h"
+
+namespace quindle {
+namespace {
+
+constexpr float kShowDelay = 0.2f;
+constexpr int kPageStarsAndBus = 2;
+constexpr int kBoughtAtSettle = 0;
+constexpr int kGemPrice = BusParkModel::AD_TO_GEM;
+
+void LeaveForRun(WindowExtend& window, int from) {
+    window.Close();
+    AdLabor::ItstJoinGame();
+    GamingCenter::inst()->JoinBus(from);
+}
+
+}  // namespace
+
+REGISTER_WINDOW(SettleWindow);
+REGISTER_WINDOW(FailWindow);
+
+void SettleWindow::InitModel() {
+    _level = BusParkGlobal::gameLv();
+    _unlockCarIdx = BusModel::FetchIdxByLevel(_level);
+    _awardMoney = BusModel::GetStarReward(_level);
+}
+
+void SettleWindow::InitView() {
+    skin()->SetVisible(false);
+    const auto setUpOffer = [](auto& offer) {
+        offer.btnUseGem->txtCnt->SetText(std::to_string(kGemPrice));
+        offer.ctrlType->SetPage(!BusParkModel::inst()->showGemOnAdBtn());
+    };
+    setUpOffer(*skin()->frmBus);
+    setUpOffer(*skin()->frmAward);
+    skin()->ctrlType->SetPage(kPageStarsAndBus);
+    After(kShowDelay, {this, &SettleWindow::DelayedShow});
+}
+
+void SettleWindow::InitControl() {
+    auto& bus = *skin()->frmBus;
+    auto& award = *skin()->frmAward;
+    for (ui::Node* exit : std::initializer_list<ui::Node*>{skin()->btnNext, bus.btnNext, bus.btnNoThanks, award.btnNoThanks}) {
+        exit->onClick.Add(this, &SettleWindow::TakeStars);
+    }
+    skin()->btnPark->onClick.Add(this, &SettleWindow::TakeStarsToPark);
+    bus.btnUseGem->onClick.Add(this, &SettleWindow::BusForGems);
+    bus.btnWatchAd->OnVideoRwd.Add(this, [this](bool) { TakeBus(); });
+    award.btnUseGem->onClick.Add(this, &SettleWindow::DoubleForGems);
+    award.btnWatchAd->OnVideoRwd.Add(this, [this](bool) { TakeDoubleStars(); });
+
+    SoundCache::PlayOneShot(SoundCache::win);
+    SoundTool::inst()->StopBGM();
+}
+
+void SettleWindow::DelayedShow() {
+    skin()->SetVisible(true);
+
+    auto& bus = *skin()->frmBus;
+    bus.comPreviewer->ShowLevelUnlock(_level);
+    bus.ctrlState->SetPage(UIPreviewBusCom::GetCarUnlockRatio(_level) == 1);
+
+    auto& award = *skin()->frmAward;
+    award.comPreviewer->ShowLevelUnlock(_level);
+    award.ctrlState->SetPage(0);
+    award.txtMoney->SetText(FormatToKMB(_awardMoney));
+
+    for (const ui::Node* place : {skin()->gpPosA, skin()->gpPosB}) {
+        if (auto* burst = UIZenkSettleEffect::FetchInst()) burst->Play(place->globalPosition(), nullptr);
+    }
+    ZenkReviewManager::inst()->TryShowReview();
+    ItemBagModel::inst()->Collect4Check(VIRTUAL_ITEM_ID::BUS_END, 1);
+}
+
+void SettleWindow::TakeStars() {
+    TropicalIslandModel::inst()->AddStar(_awardMoney);
+    NextLevel();
+}
+
+void SettleWindow::TakeStarsToPark() {
+    TropicalIslandModel::inst()->AddStar(_awardMoney);
+    Close();
+    DingBusBerth::inst()->Coming();
+}
+
+void SettleWindow::TakeDoubleStars() {
+    TropicalIslandModel::inst()->AddStar(2 * _awardMoney);
+    NextLevel();
+}
+
+void SettleWindow::DoubleForGems() {
+    const std::string placement = skin()->frmAward->btnWatchAd->adSceneName();
+    if (PayGemsOrOpenShop(kGemPrice, 0, placement, IapPurchaseFromUI::DoubleMoney)) TakeDoubleStars();
+}
+
+void SettleWindow::TakeBus() {
+    if (_unlockCarIdx < 0) return;
+    BusModel::inst()->UnlockBus(_unlockCarIdx);
+    AnalysticsUtil::CollectBuyCar(_unlockCarIdx, kBoughtAtSettle);
+    NextLevel();
+}
+
+void SettleWindow::BusForGems() {
+    if (_unlockCarIdx < 0) return;
+    const std::string placement = skin()->frmBus->btnWatchAd->adSceneName();
+    if (PayGemsOrOpenShop(kGemPrice, _unlockCarIdx, placement, IapPurchaseFromUI::BusSettle)) TakeBus();
+}
+
+void SettleWindow::NextLevel() {
+    LeaveForRun(*this, GamingCenter::kFromBusStop);
+}
+
+void FailWindow::InitControl() {
+    skin()->btnTryAgain->onClick.Add(this, &FailWindow::TryAgain);
+}
+
+void FailWindow::TryAgain() {
+    LeaveForRun(*this, GamingCenter::kFromLaunchOrRetry);
+}
+
+}  // namespace quindle

@@ -1,0 +1,87 @@
+#include "game/screens/park/idle_main_window.h"
+
+#include "engine/core/time.h"
+#include "foundation/base/msg_type.h"
+#include "foundation/texts/game_text.h"
+#include "game/businesses/guide/guide_manager.h"
+#include "game/screens/offers/ad_buttons.h"
+#include "game/services/ads/ad_labor.h"
+#include "game/services/analytics/analystics_util.h"
+#include "game/state/bus_park_global.h"
+
+namespace quindle {
+namespace {
+
+constexpr int kCleanerMinutes = 5;
+constexpr int kCleanerAdMark = 2;
+// The level at which a new player first enters the park.
+constexpr int kGestureLevel = 2;
+constexpr float kGestureDelay = 2;
+constexpr float kGestureMinSeconds = 2;
+
+bool HasPickedMoney() {
+    const GuideManager* guide = GuideManager::inst();
+    return !guide || guide->HasFinished(GUIDE_ID::PICK_MONEY);
+}
+
+}  // namespace
+
+REGISTER_WINDOW(IdleMainWindow);
+
+IdleMainWindow::IdleMainWindow() {
+    _inst = this;
+    UseFullScreen();
+    UseAlphaOut();
+}
+
+void IdleMainWindow::InitView() {
+    skin()->tlFadeIn->Play();
+    skin()->btnToiletCleaner->lblNum->SetText(GameText::Format(GameText::TIME_0(), kCleanerMinutes));
+    if (BusParkGlobal::gameLv() == kGestureLevel && !HasPickedMoney()) {
+        After(kGestureDelay, {this, &IdleMainWindow::ShowGesture});
+    }
+    AdLabor::CheckShowBanner();
+}
+
+void IdleMainWindow::InitControl() {
+    skin()->btnToiletCleaner->OnVideoRwd.Add(this, &IdleMainWindow::HireCleaner);
+}
+
+void IdleMainWindow::ShowPage(Page page) {
+    if (skin()) skin()->ctrlState->SetPage(static_cast<int>(page));
+}
+
+void IdleMainWindow::HireCleaner(bool isRwd) {
+    if (!isRwd) return;
+    // TODO: ToiletRides::CallToiletCleaner(kCleanerMinutes * 60, false).
+    AnalysticsUtil::CollectToiletAD(kCleanerAdMark);
+}
+
+void IdleMainWindow::ShowGesture() {
+    if (HasPickedMoney()) return;
+    skin()->ctrlGesture->SetPage(1);
+    skin()->onTouchBegin.Add(this, &IdleMainWindow::OnFirstMove);
+    MsgType::MONEY_SUCKED.Add(this, &IdleMainWindow::OnMoneySucked);
+    _showGestureTimeEnd = Time::Now() + kGestureMinSeconds;
+}
+
+void IdleMainWindow::OnFirstMove() {
+    skin()->onTouchBegin.Remove(this, &IdleMainWindow::OnFirstMove);
+    const float remaining = _showGestureTimeEnd - Time::Now();
+    if (remaining > 0) {
+        After(remaining, {this, &IdleMainWindow::HideGesture});
+    } else {
+        HideGesture();
+    }
+}
+
+void IdleMainWindow::OnMoneySucked(int) {
+    MsgType::MONEY_SUCKED.Remove(this, &IdleMainWindow::OnMoneySucked);
+    HideGesture();
+}
+
+void IdleMainWindow::HideGesture() {
+    skin()->ctrlGesture->SetPage(0);
+}
+
+}  // namespace quindle

@@ -1,0 +1,31 @@
+// The controls on the park's screen: the two buttons that point the way, and the picture of the joystick.
+#pragma once
+
+#include "bindings/Game/UIIdleCompassCom.h"
+#include "bindings/Game/UIIdleFireIconCom.h"
+#include "bindings/Game/UIJoystickCom.h"
+
+namespace quindle {
+
+struct RidesInst;
+
+// Points at where the player is needed most. It comes with the second ride.
+class UIIdleCompassCom : public UI::Game::UIIdleCompassCom {
+    void OnConstruct() override;
+    void OnRidesUnlocked(RidesInst& record);
+    void PointTheWay();
+};
+
+// Points at the fire, and shows only while there is one.
+class UIIdleFireIconCom : public UI::Game::UIIdleFireIconCom {
+    void OnConstruct() override;
+    void OnUpdate() override { Refresh(); }
+    void Refresh();
+};
+
+// Follows the joystick that is under the finger.
+class UIJoystickCom : public UI::Game::UIJoystickCom {
+    void OnUpdate() override;
+};
+
+}  // namespace quindle

@@ -16,6 +16,7 @@
 #include "game/park/sound/park_sound_probes.h"
 #include "game/park/tourists/fake_tourist.h"
 #include "game/park/tourists/tourist.h"
+#include "game/screens/counters/star_level_com.h"
 #include "game/services/shop/iap_center.h"
 #include "game/state/ad_global_buffer.h"
 #include "game/state/bus_park_counter.h"
@@ -197,14 +198,14 @@ void BusParkManager::DopendMoney(const BigInt& value, float dur, float delay) {
                       .SetEase(Ease::OutQuart);
 }
 
-void BusParkManager::AddStarAndFly(int cnt, [[maybe_unused]] Vec2 from, [[maybe_unused]] float rdmRadius) {
+void BusParkManager::AddStarAndFly(int cnt, Vec2 from, [[maybe_unused]] float rdmRadius) {
     BusParkModel::inst()->AddStar(cnt);
-    // TODO: UIStarLevelCom::StarFlyIn(cnt, from, rdmRadius).
+    UIStarLevelCom::StarFlyIn(cnt, from, rdmRadius);
 }
 
-void BusParkManager::AddStarAndFly(int cnt, [[maybe_unused]] float rdmRadius) {
+void BusParkManager::AddStarAndFly(int cnt, float rdmRadius) {
     BusParkModel::inst()->AddStar(cnt);
-    // TODO: UIStarLevelCom::StarFlyIn(cnt, rdmRadius).
+    UIStarLevelCom::StarFlyIn(cnt, rdmRadius);
 }
 
 void BusParkManager::ShowCompassGuide() {

@@ -15,6 +15,8 @@
 #include "game/bus_run/traffic/vehicle_base.h"
 #include "game/park/mode/cine_master.h"
 #include "game/park/mode/gaming_center.h"
+#include "game/screens/bus_run/revive_com.h"
+#include "game/screens/bus_run/run_widgets.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
@@ -160,7 +162,7 @@ void BusGameManager::RebirthPlayer(float delay) {
 void BusGameManager::RebirthPlayer() {
     RecreateBus();
     PlaceBus();
-    // TODO: UIReviveCom::inst()->OnBusRevive() when the widget is live.
+    if (UIReviveCom* offer = UIReviveCom::inst()) offer->OnBusRevive();
 }
 
 void BusGameManager::CancelRebirth() {
@@ -181,8 +183,8 @@ void BusGameManager::UpdateGameProgress(Vec3 posPlayers) {
     ShowProgress(ratio);
 }
 
-void BusGameManager::ShowProgress([[maybe_unused]] float ratio) {
-    // TODO: UIGameInfoCom::inst()->UpdateProgress(ratio) when the widget is live.
+void BusGameManager::ShowProgress(float ratio) {
+    if (UIGameInfoCom* info = UIGameInfoCom::inst()) info->UpdateProgress(ratio);
 }
 
 void BusGameManager::EndRun(bool passed) {
@@ -218,7 +220,7 @@ bool BusGameManager::CheckingEnd() {
 
 void BusGameManager::OnBusEnd() {
     AnalysticsUtil::CollectBusGone(gameLv(), kFinishStation, 1);
-    // TODO: UIRestartBtn::inst()->Hide() when the button is live.
+    if (UIRestartBtn* restart = UIRestartBtn::inst()) restart->Hide();
     ChangeCamera(CineCameraId::ENDING);
 }
 

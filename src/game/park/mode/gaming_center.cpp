@@ -11,6 +11,8 @@
 #include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player_center.h"
 #include "game/park/bus_park_manager.h"
+#include "game/screens/offers/ad_ticker_com.h"
+#include "game/screens/park/idle_main_window.h"
 #include "game/services/ads/ad_labor.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
@@ -80,12 +82,13 @@ void GamingCenter::JoinStoreInIdle(bool joinIn, CineCameraId cameraId) {
 }
 
 void GamingCenter::UpdateStoreState(bool inStore) {
-    // TODO: IdleMainWindow::JoinStore(inStore), then UIADTickerCom's puse = inStore, each when it exists.
+    if (IdleMainWindow* screen = IdleMainWindow::inst()) screen->JoinStore(inStore);
+    if (UIADTickerCom* ticker = UIADTickerCom::inst()) ticker->puse = inStore;
     _isJoinStore = inStore;
 }
 
 void GamingCenter::JoinToiletInIdle(bool joinIn) {
-    // TODO: IdleMainWindow::JoinToilet(joinIn), when it exists.
+    if (IdleMainWindow* screen = IdleMainWindow::inst()) screen->JoinToilet(joinIn);
     ParkPlayerCenter::inst()->WorkerOnDuty(joinIn ? PlayerType::TOILET_PORTER : PlayerType::CEO);
     _isJoinStore = joinIn;
 }

@@ -59,7 +59,8 @@ void SettleWindow::InitView() {
 void SettleWindow::InitControl() {
     auto& bus = *skin()->frmBus;
     auto& award = *skin()->frmAward;
-    for (ui::Node* exit : std::initializer_list<ui::Node*>{skin()->btnNext, bus.btnNext, bus.btnNoThanks, award.btnNoThanks}) {
+    for (ui::Node* exit :
+         std::initializer_list<ui::Node*>{skin()->btnNext, bus.btnNext, bus.btnNoThanks, award.btnNoThanks}) {
         exit->onClick.Add(this, &SettleWindow::TakeStars);
     }
     skin()->btnPark->onClick.Add(this, &SettleWindow::TakeStarsToPark);

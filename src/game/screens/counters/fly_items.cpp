@@ -42,7 +42,8 @@ void UIGemItem::FlyMoney2(Vec2 from, Vec2 to) {
 }
 
 void UIStarItemCom::FlyStar2(Vec2 from, Vec2 to, Action onLanded) {
-    Fly<UIStarItemCom>("StarItemCom", ui::Stage::inst()->GlobalToLocal(from), to, kStarFlightSeconds, std::move(onLanded));
+    Fly<UIStarItemCom>("StarItemCom", ui::Stage::inst()->GlobalToLocal(from), to, kStarFlightSeconds,
+                       std::move(onLanded));
 }
 
 Vec2 FlyInTarget(const ui::Node* point) {

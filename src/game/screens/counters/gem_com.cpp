@@ -18,7 +18,8 @@ constexpr float kLaunchSeconds = 0.5f;
 constexpr float kScatter = 100;
 
 int FlightsFor(int gems) {
-    static const std::map<int, int> _dictCnt2ParticleCnt{{10, 5}, {20, 8}, {30, 10}, {60, 15}, {90, 20}, {200, 25}, {500, 30}};
+    static const std::map<int, int> _dictCnt2ParticleCnt{{10, 5},  {20, 8},   {30, 10}, {60, 15},
+                                                         {90, 20}, {200, 25}, {500, 30}};
     constexpr int kMostForOtherAmounts = 20;
     const auto pack = _dictCnt2ParticleCnt.find(gems);
     return pack != _dictCnt2ParticleCnt.end() ? pack->second : std::min(gems, kMostForOtherAmounts);

@@ -43,7 +43,8 @@ void UIStarLevelCom::Draw(bool animation) {
     const int max = ParkStarCfg::GetLevelMaxStar(_starLevel);
     txtLevel->SetText(std::to_string(_starLevel));
     txtProgress->SetText(_starCnt < max ? GameText::Format(GameText::STAR_0(), _starCnt, max) : GameText::STAR_1());
-    ParkUITool::SetRate(comProgress->imgBar, static_cast<float>(_starCnt) / static_cast<float>(std::max(max, 1)), animation);
+    ParkUITool::SetRate(comProgress->imgBar, static_cast<float>(_starCnt) / static_cast<float>(std::max(max, 1)),
+                        animation);
 }
 
 Vec2 UIStarLevelCom::posGlobal2FlyIn() {

@@ -1,4 +1,5 @@
-// A bubble that shows what is left to pay for a slot. It belongs to the package "HUD", which no screen loads at present.
+// A bubble that shows what is left to pay for a slot. It belongs to the package "HUD", which no screen loads at
+// present.
 #pragma once
 
 #include "bindings/HUD/UIBubbleBg.h"

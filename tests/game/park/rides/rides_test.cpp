@@ -1,5 +1,8 @@
 #include "game/park/rides/rides.h"
 
+#include "engine/physics/collider.h"
+#include "foundation/base/msg_type.h"
+#include "game/park/money/money_item.h"
 #include "game/park/rides/conductor_sits.h"
 #include "game/park/rides/ride_tables.h"
 #include "game/park/rides/rides_manager.h"
@@ -78,7 +81,7 @@ protected:
         return ride;
     }
 
-    static SceneObject* Staff(const Rides* ride, float secondsEach = 0.5f, int stamina = 0) {
+    static SceneObject* Staff(const Component* ride, float secondsEach = 0.5f, int stamina = 0) {
         SceneObject* body =
             Spawn(fmt::format(R"({{"children": [{{"tag": "Conductor", "SphereCollider": {{"trigger": true}},
             "Conductor": {{"_info": {{"itvWorking": {}, "durWorking": {}}}}}}}]}})",
@@ -259,6 +262,48 @@ TEST_F(RidesTest, ASalonServesOneBookedTouristForTheWaitersShareOfTheTime) {
     RunSeconds(0.3f);
     EXPECT_TRUE(served->HasToured(3));
     EXPECT_EQ(next->ridesDesired(), salon);
+}
+
+TEST_F(RidesTest, AVipsMoneyIsThrownOnceEvenWhenOneLongFramePassesTheWholeThrow) {
+    Spawn(R"({"template": "scenes/gaming/avatar", "ParkPlayerCenter": null, "overrides": {"Owner": {"active": false}}})");
+    FrameLoop::On(Phase::Frame).Add(MoneyItem::Tick4Sucker);
+    const BigInt before = model().money();
+    dynamic_cast<VipTourist&>(*Arrive(/*markVip=*/1)).ThrowMoney();
+    RunFrames();
+    FrameLoop::Step(2);
+    RunSeconds(5);
+    EXPECT_EQ(model().money() - before, 100);
+}
+
+TEST_F(RidesTest, UpgradePostsOpenWithTheSecondRideAndCloseAtTheTopLevel) {
+    const Collider* post = Spawn(R"({"template": "templates/park/rides/upgrade_post", "at": [0, 0, 50]})")->Get<Collider>();
+    RunFrames();
+    Open(RidesId::RIDE_1);
+    EXPECT_FALSE(post->IsEnabled());
+    Open(RidesId::RIDE_2);
+    EXPECT_TRUE(post->IsEnabled());
+    model().FetchRidesInst(RidesId::RIDE_1)->lv = static_cast<int>(LevelsOfRide(RidesId::RIDE_1).size());
+    MsgType::RIDES_LEVEL_CHANGE(static_cast<int>(RidesId::RIDE_1));
+    EXPECT_FALSE(post->IsEnabled());
+}
+
+TEST_F(RidesTest, AGateLaneIsBoardedUpUntilBuiltAndLiftsItsBarForAWorker) {
+    SceneObject* turnstile = Spawn(R"({"template": "templates/park/rides/gate_lane", "at": [0, 0, 50]})");
+    int playerJoins = 0;
+    MsgType::PLAYER_JOIN_CONDUCTOR.Add(turnstile, [&](int) { ++playerJoins; });
+    RunFrames();
+    EXPECT_TRUE(turnstile->Find("Boards")->IsActive());
+
+    turnstile->Find("GateLane")->SetActive(true);
+    SceneObject* worker = Staff(turnstile->Get<Component>());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(turnstile->Find("Boards")->IsActive());
+    EXPECT_EQ(turnstile->Find("Bar")->LocalScale().x, 0);
+    EXPECT_EQ(playerJoins, 0);
+
+    worker->SetPosition({0, 0, 40});
+    RunSeconds(0.5f);
+    EXPECT_EQ(turnstile->Find("Bar")->LocalScale().x, 1);
 }
 
 TEST_F(RidesTest, TheCrowdIsTrimmedAndRationedWithoutTouchingVips) {

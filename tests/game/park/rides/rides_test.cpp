@@ -265,7 +265,8 @@ TEST_F(RidesTest, ASalonServesOneBookedTouristForTheWaitersShareOfTheTime) {
 }
 
 TEST_F(RidesTest, AVipsMoneyIsThrownOnceEvenWhenOneLongFramePassesTheWholeThrow) {
-    Spawn(R"({"template": "scenes/gaming/avatar", "ParkPlayerCenter": null, "overrides": {"Owner": {"active": false}}})");
+    Spawn(
+        R"({"template": "scenes/gaming/avatar", "ParkPlayerCenter": null, "overrides": {"Owner": {"active": false}}})");
     FrameLoop::On(Phase::Frame).Add(MoneyItem::Tick4Sucker);
     const BigInt before = model().money();
     dynamic_cast<VipTourist&>(*Arrive(/*markVip=*/1)).ThrowMoney();
@@ -276,7 +277,8 @@ TEST_F(RidesTest, AVipsMoneyIsThrownOnceEvenWhenOneLongFramePassesTheWholeThrow)
 }
 
 TEST_F(RidesTest, UpgradePostsOpenWithTheSecondRideAndCloseAtTheTopLevel) {
-    const Collider* post = Spawn(R"({"template": "templates/park/rides/upgrade_post", "at": [0, 0, 50]})")->Get<Collider>();
+    const Collider* post =
+        Spawn(R"({"template": "templates/park/rides/upgrade_post", "at": [0, 0, 50]})")->Get<Collider>();
     RunFrames();
     Open(RidesId::RIDE_1);
     EXPECT_FALSE(post->IsEnabled());

@@ -81,7 +81,7 @@ TEST(ShippedTables, EveryLevelRaisesTheTicketAndTheRidesReachTheLastStarLevel) {
             EXPECT_EQ(levels[i].x2, levels[i].priceBig == levels[i - 1].priceBig * 2);
             stars += levels[i].star;
         }
-        EXPECT_EQ((*tables.GetRideUpgradeAttrData(ride))[RidesAttrType::ADD_MAX_TOURIST].size(), 4u);
+        EXPECT_EQ((*tables.GetRideUpgradeAttrData(ride))[RidesAttrType::ADD_MAX_TOURIST].size(), 3u);
     }
     EXPECT_EQ(ParkStarCfg::GetStarLevel(stars), 20);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/storage/player_notices.h"
+#include "foundation/base/msg_type.h"
 #include "foundation/packs/embed_car_hub.h"
 #include "foundation/packs/embed_level_hub.h"
 #include "foundation/packs/embed_rides_hub.h"
@@ -28,12 +29,20 @@ void AsyncLoader(const std::string& path, calleeStrAB2Void onComplete) {
     AsyncABLoader::Load(path, std::move(onComplete), false);
 }
 
+std::set<std::string> failedPacks;
+bool canReport = false;
+
 // A pack that failed is asked for again whenever it is needed, but once is enough to hear of it.
 void ReportFailedPack(const std::string& path) {
-    static std::set<std::string> reported;
-    if (!reported.insert(path).second) return;
-    AnalysticsUtil::CollectABLoadError(path);
+    if (!failedPacks.insert(path).second) return;
+    if (canReport) AnalysticsUtil::CollectABLoadError(path);
     PlayerNotices::Post(kFailedPackNotice);
+}
+
+// The first packs load before the services are up, when a report would be dropped.
+void ReportEarlyFailures() {
+    if (std::exchange(canReport, true)) return;
+    for (const std::string& path : failedPacks) AnalysticsUtil::CollectABLoadError(path);
 }
 
 }  // namespace
@@ -44,6 +53,7 @@ void Init() {
     EmbedABBridge::AsyncLoad = AsyncLoader;
     AsyncABLoader::VersionNum = VersionNumber(QUINDLE_VERSION);
     AsyncABLoader::AnalysticError = ReportFailedPack;
+    MsgType::LOBBY_THIRD_INIT_COMPLETE.Add(ReportEarlyFailures);
 
     EmbedCarHub::curBusIdx = [] { return BusModel::inst()->curBusIdx(); };
     EmbedLevelHub::gameLv = BusParkGlobal::gameLv;

@@ -36,6 +36,7 @@ TEST(Boot, PassesTheTitleScreenAndKeepsTheBootObjects) {
         return !Game::Lists(state, "PRELOAD");
     });
     EXPECT_GE(barWidths.size(), 3u);
+    EXPECT_TRUE(game.IsOpen("MAIN"));
 
     const Json state = game.Boot();
     EXPECT_EQ(state["windows"][0], Json("FULL_ROOT"));
@@ -66,29 +67,28 @@ TEST(Boot, AVersionOneSaveKeepsItsMoneyAndAnUnversionedOneIsLeftAlone) {
         Game game;
         if (isVersioned) game.Set("DataUpdateVersion", 1);
         game.Set("coin_cnt", 350);
-        game.State();
         EXPECT_EQ(game.Boot()["money"] == Json("350"), isVersioned);
         EXPECT_EQ(game.Pref("DataUpdateVersion"), Json(2));
     }
 }
 
 TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
-    for (const char* pack : {"base_mzc", "base_mats"}) {
+    // The first bus's pack is asked for before the services are up, and again later.
+    for (const std::string pack : {"base_mzc", "base_mats", "bus_0"}) {
         const ScratchFolder assets;
         std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
         const auto file = assets.path() / "EmbedAssets" / pack;
-        if (pack == std::string("base_mzc")) {
+        if (pack != "base_mats") {
             std::filesystem::remove(file);
         } else {
             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
         }
 
         Game game({"--assets", assets.path()});
-        game.Boot();
         EXPECT_THAT(NextToast(game), HasSubstr("damaged or missing"));
         EXPECT_THAT(EventNames(game, {"ab_load_info"}), ElementsAre("ab_load_info"));
         EXPECT_FALSE(game.IsOpen("FULL_LOADING"));
-        EXPECT_EQ(game.Find("Bus").size(), 1u);
+        EXPECT_EQ(game.Find("LevelInfo").size(), 1u);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/base/execution_queue.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/packs/embed_base_hub.h"
+#include "foundation/packs/embed_level_hub.h"
 #include "foundation/saved/daily_reset_model.h"
 #include "foundation/texts/langue_model.h"
 #include "game/park/mode/gaming_center.h"
@@ -87,7 +88,10 @@ void PreloadWindow::PreLoadUIPackage() {
 }
 
 void PreloadWindow::OnLoadComplete() {
-    if (++_loadCnt == kJobCount) _skin->comLoadScene->AsyncJoinScene("Gaming");
+    if (++_loadCnt != kJobCount) return;
+    _skin->comLoadScene->AsyncJoinScene("Gaming");
+    // With its pack at hand the level stands before this window goes, and no empty frame shows in between.
+    EmbedLevelHub::inst()->BackgroundCheckNextLv();
 }
 
 void PreloadWindow::CheckStartGame() {

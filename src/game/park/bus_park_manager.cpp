@@ -89,7 +89,7 @@ void BusParkManager::OnStart() {
 void BusParkManager::InitControl() {
     ui::Timers::inst()->Add(kAutoSaveSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoSaveTick});
     ui::Timers::inst()->Add(kTourIdeaSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoCheckTourIdea});
-    MsgType::TOURIST_JOIN_PARK.Add(this, &BusParkManager::CountTouristsInPark);
+    MsgType::TOURIST_JOIN_PARK.Add(this, &BusParkManager::OnTouristJoinPark);
     MsgType::TOURIST_LEAVE_PARK.Add(this, &BusParkManager::OnTouristLeavePark);
     MsgType::APPLY_CHECKING_JOIN_BUS.Add(this, &BusParkManager::OnApplyCheckingJoinBus);
     MsgType::SEGWAY_CHANGE.Add(this, &BusParkManager::OnSegwayChange);

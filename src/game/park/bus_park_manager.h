@@ -87,6 +87,7 @@ private:
     void LimitStoreCnt();
     void CheckParkOpened();
     void CountTouristsInPark();
+    void OnTouristJoinPark() { CountTouristsInPark(); }
     void OnTouristLeavePark();
     void OnApplyCheckingJoinBus() { ++_applyCheckingJoinBus; }
 

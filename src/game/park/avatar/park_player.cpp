@@ -9,6 +9,7 @@
 #include "game/park/avatar/park_vehicles.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/money/money_stacks.h"
+#include "game/park/rides/conductors.h"
 #include "game/services/ads/ad_labor.h"
 #include "game/state/bus_park_model.h"
 #include "toolkit/timers.h"
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(ParkPlayer);
 
 void ParkPlayer::Describe(Fields& fields) {
     DescribeLegs(fields);
-    FIELDS(_objCFO, _delayUseCFO, _moneyStack, _vehicleNode, _markBreakedStick, _curVehicle);
+    FIELDS(_objCFO, _delayUseCFO, _objConductor, _moneyStack, _vehicleNode, _markBreakedStick, _curVehicle);
     SingletonMonoBase::Describe(fields);
 }
 
@@ -70,6 +71,11 @@ void ParkPlayer::OnDuty() {
     _moneyStack->ResetPos();
     if (_vehicleObj && _vehicleState != VehicleState::HIDED) _vehicleObj->OnRide(_anmChar->object());
     CineMaster::inst()->Change(CineCameraId::IDLE);
+}
+
+void ParkPlayer::Teleport(const SceneObject* place) {
+    PlaceBody(*object(), *place);
+    _moneyStack->ResetPos();
 }
 
 void ParkPlayer::FollowTarget(SceneObject* target, float speed) {

@@ -31,7 +31,7 @@ public:
     void OffDutyInPark() { LockJoystick(BreakJoyStickType::DUTY); }
     void OnDuty() override;
     void OffDuty() override { object()->SetActive(false); }
-    void Teleport(const SceneObject* place) { PlaceBody(*object(), *place); }
+    void Teleport(const SceneObject* place);
 
     // While it stands, it is drawn towards the target: the seat of a post.
     void FollowTarget(SceneObject* target, float speed);
@@ -45,6 +45,8 @@ public:
     void DelayHideVehicle() { _delayHideVehicle = true; }
     void DelayShowVehicle();
 
+    // Its role at a ticket post.
+    Conductor* conductor() const { return _objConductor; }
     float walkSpeed() const { return _walkSpeed; }
 
     void Describe(Fields& fields) override;
@@ -72,6 +74,7 @@ private:
 
     Ref<SceneObject> _objCFO;
     float _delayUseCFO = 0.15f;
+    Ref<Conductor> _objConductor;
     Ref<VirtualStacker> _moneyStack;
     Ref<SceneObject> _vehicleNode;
 

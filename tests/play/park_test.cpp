@@ -1,0 +1,149 @@
+#include "play/park.h"
+
+#include <gmpxx.h>
+
+namespace quindle::park {
+namespace {
+
+constexpr const char* kFortune = "123456789012345678901234567890";
+constexpr int kFirstTicket = 10;
+
+mpz_class Amount(const Json& text) {
+    return mpz_class(text.AsString().empty() ? "0" : text.AsString());
+}
+
+// All the money that the save accounts for: in the wallet, on piles and paid into pads other than the regions'.
+mpz_class SavedMoney(Game& game) {
+    mpz_class sum = Amount(game.Pref("coin_cnt_big"));
+    const Json rides = Json::Parse(game.Pref("rides_inst").AsString());
+    for (const Json& pile : rides["moneyStrInHub"].items()) sum += Amount(pile);
+    for (const Json& slot : rides["allRides"].items()) {
+        if (slot["numSlot"].AsInt() > 8) sum += Amount(slot["payedStr"]);
+    }
+    return sum;
+}
+
+// The slots whose host or pad is on show.
+std::vector<int> SlotsShowing(Game& game, std::string_view field) {
+    std::vector<int> slots;
+    for (const Json& slot : game.Find("SlotBase")) {
+        const Json& shown = slot["fields"][field];
+        if (!shown.IsNull() && shown["active"].AsBool()) slots.push_back(slot["fields"]["_slotId"].AsInt());
+    }
+    return slots;
+}
+
+TEST(PlayPark, ANewPlayerBuildsEarnsAndLeavesAndFindsItAllAgain) {
+    Game game;
+    SkipTutorial(game);
+    game.Set("island_star_cnt", 30);
+    Json state = Enter(game);
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["camera"], "IDLE");
+    EXPECT_THAT(SlotsShowing(game, "_objUnlocker"), ::testing::ElementsAre(1));
+    EXPECT_TRUE(game.Try(fmt::format("walk {}", kGatePad)).Has("error")) << "the land is not bought yet";
+
+    EXPECT_EQ(Visit(game, kRegionPad)["stars"], 0);
+    EXPECT_EQ(Visit(game, kGatePad)["money"], "80");
+    EXPECT_EQ(Visit(game, kFirstRidePad)["money"], "30");
+    Visit(game, kFirstRidePost, 20);
+    state = Visit(game, kFirstRidePile);
+    const mpz_class wallet = Amount(state["money"]);
+    EXPECT_GE(wallet, 30 + 10 * kFirstTicket);
+
+    state = Visit(game, kBusStop);
+    EXPECT_EQ(state["mode"], "BUS");
+    EXPECT_EQ(state["camera"], "BUS");
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["errors"], 0);
+    const auto hosts = SlotsShowing(game, "_objHost"), pads = SlotsShowing(game, "_objUnlocker");
+    game.Wait(30);
+    const int waiting = CountActive(game, "Tourist");
+    game.Quit();
+
+    // Each of the 30 who came has either paid for the one ride and gone, or is still waiting for it.
+    EXPECT_EQ(SavedMoney(game), 100 + (30 - waiting) * kFirstTicket);
+    game.Boot();
+    state = game.Wait(2);
+    EXPECT_EQ(Amount(state["money"]), wallet);
+    EXPECT_EQ(SlotsShowing(game, "_objHost"), hosts);
+    EXPECT_EQ(SlotsShowing(game, "_objUnlocker"), pads);
+    EXPECT_EQ(CountActive(game, "Tourist"), waiting);
+}
+
+TEST(PlayPark, BillsInFlightSurviveQuittingAndBeingKilled) {
+    for (const bool killed : {false, true}) {
+        Game game;
+        SkipTutorial(game);
+        SaveOpenSlots(game, {1, 101, 201}, {"", kFortune});
+        game.Set("coin_cnt_big", kFortune);
+        Enter(game);
+        game.Do("walk {}", kFirstRidePile);
+        const Json inFlight = game.Do("focus 0");
+        ASSERT_LT(Amount(inFlight["money"]), mpz_class(kFortune) * 2);
+        killed ? game.Kill() : game.Quit();
+
+        EXPECT_EQ(Amount(game.Boot()["money"]), mpz_class(kFortune) * 2) << killed;
+        EXPECT_EQ(SavedMoney(game), mpz_class(kFortune) * 2) << killed;
+    }
+}
+
+TEST(PlayPark, QuittingInTheMiddleOfAPaymentKeepsWhatWasPaid) {
+    Game game;
+    SkipTutorial(game);
+    game.Set("island_star_cnt", 30);
+    Enter(game);
+    const int starsLeft = Visit(game, kRegionPad, 0.6f)["stars"].AsInt();
+    ASSERT_THAT(starsLeft, ::testing::AllOf(::testing::Gt(0), ::testing::Lt(30)));
+    game.Quit();
+
+    EXPECT_EQ(Enter(game)["stars"], starsLeft);
+    EXPECT_EQ(Visit(game, kRegionPad)["stars"], 0);
+    EXPECT_NE(Visit(game, kGatePad, 0.6f)["money"], "100");
+    game.Quit();
+    EXPECT_EQ(SavedMoney(game), 100);
+}
+
+TEST(PlayPark, SteppingOffTheBusStopInTimeCallsTheBusOff) {
+    Game game;
+    SkipTutorial(game);
+    Enter(game);
+    Visit(game, kBusStop, 0.3f);
+    EXPECT_EQ(Visit(game, "2 -4.8")["mode"], "IDLE");
+    EXPECT_EQ(Visit(game, kBusStop, 0.5f)["mode"], "IDLE");
+    EXPECT_EQ(game.Wait(1)["mode"], "BUS");
+    EXPECT_TRUE(game.Try("walk 0 0").Has("error"));
+}
+
+TEST(PlayPark, EveryPadAndPileOfTheWholeParkCanBeWalkedTo) {
+    Game game;
+    SkipTutorial(game);
+    game.Set("coin_cnt_big", kFortune);
+    // The stores and the toilet count as bought: their own tests buy them.
+    SaveOpenSlots(game, {9901, 10001, 11001, 12001});
+    game.Set("island_star_cnt", 9999);
+    game.Set("has_buy_no_ad", 1);
+    game.Set("next_fire_time", 1'000'000);
+    Enter(game);
+    const auto placeOf = [](const Json& object) {
+        return fmt::format("{} {}", object["position"][0].AsFloat(), object["position"][2].AsFloat());
+    };
+    for (std::set<std::string> paid;;) {
+        const Json::Items pads = game.Find("SlotUnlockerProbe");
+        const auto pad = std::ranges::find_if(pads, [&](const Json& each) {
+            return each["active"].AsBool() && !game.Try("walk " + placeOf(each)).Has("error");
+        });
+        if (pad == pads.end()) break;
+        ASSERT_TRUE(paid.insert(placeOf(*pad)).second) << "the pad at " << placeOf(*pad) << " took no payment";
+        game.Wait(3);
+    }
+    EXPECT_EQ(CountActive(game, "SlotUnlockerProbe"), 0);
+    EXPECT_THAT(SlotsShowing(game, "_objHost"), ::testing::Contains(1301));
+    for (const Json& pile : game.Find("MoneyMatrix")) {
+        if (pile["active"].AsBool()) Visit(game, placeOf(pile), 0);
+    }
+    EXPECT_EQ(game.State()["errors"], 0);
+}
+
+}  // namespace
+}  // namespace quindle::park

@@ -17,12 +17,6 @@ void Label::SetIcon(std::string_view art) {
     if (Graphic* icon = GetChild<Graphic>("icon")) icon->SetArt(art);
 }
 
-bool Label::Apply(std::string_view key, const Json& value, const Package& package) {
-    if (key != "title" && key != "icon") return Panel::Apply(key, value, package);
-    Node* child = GetChild(key);
-    return child && child->Apply(key == "title" ? "text" : "art", value, package);
-}
-
 void Button::SetSelected(bool selected) {
     _selected = selected;
     if (Controller* controller = GetController("selected")) controller->SetPage(selected ? 1 : 0);

@@ -13,8 +13,6 @@ public:
     void SetTitle(std::string_view title) { SetText(title); }
     // The name of a piece of art.
     void SetIcon(std::string_view art);
-
-    bool Apply(std::string_view key, const Json& value, const Package& package) override;
 };
 
 // It takes touches in its whole box and sinks under the finger.

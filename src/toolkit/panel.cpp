@@ -121,6 +121,11 @@ bool Panel::Apply(std::string_view key, const Json& value, const Package& packag
         Node* child = GetChild(key.substr(0, dot));
         return child && child->Apply(key.substr(dot + 1), value, package);
     }
+    if (key == "title" || key == "icon") {
+        // Here and not in Label: an item that extends a button may be bound as a plain panel.
+        Node* child = GetChild(key);
+        return child && child->Apply(key == "title" ? "text" : "art", value, package);
+    }
     if (Controller* controller = GetController(key)) {
         controller->SetPage(value.AsInt());
     } else if (key == "clip") {

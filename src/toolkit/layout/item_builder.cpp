@@ -92,6 +92,7 @@ Panel* ItemBuilder::Construct(const Package& package, std::string_view itemName,
 
 void ItemBuilder::Fill(Panel& item, const Json& layout) {
     ItemBuilder builder(item);
+    if (layout.Get("kind", "") == "button") item._solid = item._sinks = true;
     const Json& size = layout["size"];
     Require(!size.IsNull(), "an item needs a size");
     builder.Apply(item, "size",

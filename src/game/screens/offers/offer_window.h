@@ -1,5 +1,5 @@
 // What the park's paid offers share: a pop-up that holds the avatar still and sells one thing, once, for a video or for
-// two gems. `Frame` has "ctrlType", "btnWatchAd" and "btnUseGem"; the window base binds its "btnClose".
+// two gems. `Frame` has "ctrlType", "btnClose", "btnWatchAd" and "btnUseGem".
 #pragma once
 
 #include "game/screens/common/game_window.h"
@@ -33,6 +33,7 @@ protected:
     }
 
     void InitControl() override {
+        this->CloseOnClick(this->skin()->btnClose);
         this->skin()->btnWatchAd->OnVideoRwd.Add(this, [this](bool) { Sell(PaidWith::Video); });
         this->skin()->btnUseGem->onClick.Add(this, [this] {
             if (PayGems(BusParkModel::AD_TO_GEM)) Sell(PaidWith::Gems);

@@ -26,7 +26,10 @@ private:
     };
 
     void InitView() override { skin()->ctrlGame->SetPage(_curGameIdx); }
-    void InitControl() override { skin()->btnInstall->onClick.Add(this, &CrossAdWindow::OnInstallClick); }
+    void InitControl() override {
+        CloseOnClick(skin()->btnClose);
+        skin()->btnInstall->onClick.Add(this, &CrossAdWindow::OnInstallClick);
+    }
 
     void OnInstallClick() {
         AnalysticsUtil::CollectCaClick(_curGameIdx);
@@ -57,6 +60,7 @@ private:
     static constexpr float kModalAlpha = 0.4f;
 
     void InitControl() override {
+        CloseOnClick(skin()->btnClose);
         CloseOnClick(skin()->btnUnlike);
         skin()->btnLike->onClick.Add(this, [this] {
             std::exchange(ZenkReviewManager::calleeInAppRateUs, nullptr)();

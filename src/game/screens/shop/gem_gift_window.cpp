@@ -41,6 +41,7 @@ private:
     }
 
     void InitControl() override {
+        CloseOnClick(skin()->btnClose);
         MsgType::AD_VIDEO_STATE_CHANGE.Add(this, [this](bool) { UpdateAdButton(); });
         skin()->btnAd->onClick.Add(this, [this] {
             AdLabor::ShowVideo(AdSceneName::SCN_VIDEO_GEM, {this, &PurchaseAdGemGiftWindow::OnVideoClose});

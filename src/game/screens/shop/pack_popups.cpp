@@ -60,6 +60,7 @@ private:
     }
 
     void InitControl() override {
+        this->CloseOnClick(skin()->btnClose);
         MsgType::IAP_BUY.Add(this, [this](const std::string& id) {
             if (IsSoldBy(id)) this->Close();
         });

@@ -36,8 +36,11 @@ std::vector<int> SlotsShowing(Game& game, std::string_view field) {
 TEST(PlayPark, ANewPlayerBuildsEarnsAndLeavesAndFindsItAllAgain) {
     Game game;
     SkipTutorial(game);
-    game.Set("island_star_cnt", 30);
-    Json state = Enter(game);
+    game.Boot();
+    game.Do("play level");
+    game.Wait(2);
+    game.Do("tap btnPark");
+    Json state = game.Wait(4);
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["camera"], "IDLE");
     EXPECT_THAT(SlotsShowing(game, "_objUnlocker"), ::testing::ElementsAre(1));
@@ -50,6 +53,8 @@ TEST(PlayPark, ANewPlayerBuildsEarnsAndLeavesAndFindsItAllAgain) {
     state = Visit(game, kFirstRidePile);
     const mpz_class wallet = Amount(state["money"]);
     EXPECT_GE(wallet, 30 + 10 * kFirstTicket);
+
+    EXPECT_LT(state["frame"].AsInt(), 3 * 60 * 45) << "the first ride pays within three minutes of the launch";
 
     state = Visit(game, kBusStop);
     EXPECT_EQ(state["mode"], "BUS");

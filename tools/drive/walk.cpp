@@ -18,6 +18,8 @@ constexpr float kArrivedWithin = 0.15f;
 // A post opens its window as soon as the avatar touches its edge.
 constexpr float kPostReach = 2;
 constexpr float kJoystickPatience = 15;
+// Long enough for a window that is already closing.
+constexpr float kClosingSeconds = 1;
 constexpr int kStuckFrames = 30;
 constexpr int kMostPlans = 6;
 // Shares of the picture: a spot clear of the park screen's buttons, and the length of the drag.
@@ -96,7 +98,9 @@ void WalkTo(Vec3 goal) {
     if (Length(WayTo(goal)) <= kArrivedWithin) return;
     for (int plans = 0; plans < kMostPlans; ++plans) {
         const auto isNoLongerHeld = [] { return !IsLocked(BreakJoyStickType::GUIDE); };
-        Require(StepUntil(isNoLongerHeld, kJoystickPatience) && HasJoystick(), "the joystick is locked");
+        Require(!Time::IsSuspended(), "something covers the game");
+        Require(StepUntil(isNoLongerHeld, kJoystickPatience) && StepUntil(HasJoystick, kClosingSeconds),
+                "the joystick is locked");
         const SceneObject& body = *ParkPlayerCenter::inst()->worker();
         Require(body.IsActive(), "nobody is on foot");
         const std::vector<Vec3> corners = WalkPlanner(body, goal).Plan();

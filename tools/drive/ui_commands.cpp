@@ -1,6 +1,6 @@
 // Reading and touching the interface.
+#include "drive/bot/window_answers.h"
 #include "drive/driver.h"
-#include "engine/input/input.h"
 #include "toolkit/node_paths.h"
 #include "toolkit/stage.h"
 
@@ -28,12 +28,7 @@ Json ListNodes(Arguments& arguments) {
 Json Tap(Arguments& arguments) {
     const std::string path = arguments.Word();
     arguments.End();
-    const ui::Node* node = ui::FindShownNode(path);
-    if (!node) throw CommandError("no visible node \"{}\"", path);
-    Input::Press(node->globalCenter());
-    Step();
-    Input::Release();
-    Step();
+    if (!TapIfShown(path)) throw CommandError("no visible node \"{}\"", path);
     return State();
 }
 

@@ -71,16 +71,6 @@ private:
     int _movesMade = 0;
 };
 
-Json Play(Arguments& arguments) {
-    Require(arguments.Word() == "level", "what can be played is \"level\"");
-    const float seconds = arguments.empty() ? INFINITY : arguments.Number();
-    arguments.End();
-    PlayLevel(seconds);
-    return State();
-}
-
-DRIVER_COMMAND("play", Play);
-
 }  // namespace
 
 void PlayLevel(float seconds) {

@@ -1,0 +1,60 @@
+#include "drive/bot/window_answers.h"
+
+#include <set>
+
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "toolkit/node_paths.h"
+
+namespace quindle::drive {
+namespace {
+
+// A person needs about this long to read a window.
+constexpr float kReadingSeconds = 0.6f;
+
+const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_TIP", "MAIN", "IDLE_MAIN",
+                                                           "FULL_UI_GUIDE"};
+
+// Tried in this order within the window.
+constexpr std::string_view kButtons[] = {"btnPark", "btnTryAgain", "btnThanks", "btnClose",
+                                         "btnExit", "btnNoThanks", "btnAccept"};
+
+}  // namespace
+
+bool TapIfShown(std::string_view pathEnd) {
+    const ui::Node* node = ui::FindShownNode(pathEnd);
+    if (!node) return false;
+    Input::Press(node->globalCenter());
+    Step();
+    Input::Release();
+    Step();
+    return true;
+}
+
+bool IsWindowOpen(std::string_view name) {
+    const Json state = State();
+    return std::ranges::count(state["windows"].items(), Json(name)) > 0;
+}
+
+void Idle(float seconds) {
+    Step(static_cast<int>(seconds / Time::kDefaultDelta));
+}
+
+bool AnswerWindow() {
+    const Json state = State();
+    std::string top;
+    for (const Json& window : state["windows"].items()) {
+        if (!kNeverInTheWay.contains(window.AsString())) top = window.AsString();
+    }
+    if (top.empty()) return false;
+
+    Idle(kReadingSeconds);
+    // The overlay lets only the button that it points at through.
+    if (IsWindowOpen("FULL_UI_GUIDE")) TapIfShown("comUpTicket/btnUpgrade");
+    for (const std::string_view button : kButtons) {
+        if (TapIfShown(fmt::format("{}/{}", top, button))) break;
+    }
+    return true;
+}
+
+}  // namespace quindle::drive

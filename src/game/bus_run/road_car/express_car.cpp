@@ -6,6 +6,7 @@
 #include "foundation/sound/sound_cache.h"
 #include "game/bus_run/bus/bus.h"
 #include "game/bus_run/emoji/emoji_player.h"
+#include "game/bus_run/flight/airplane_cam_probe.h"
 #include "game/bus_run/flow/bus_game_manager.h"
 #include "game/bus_run/flow/express_global.h"
 #include "game/bus_run/routes/path_voyager.h"
@@ -24,6 +25,7 @@ constexpr float kMinTurnDirection = 0.05f;
 
 REGISTER_COMPONENT(TurnWheel);
 REGISTER_COMPONENT(ExpressCar);
+REGISTER_COMPONENT(RoadEntrance);
 
 void TurnWheel::Turning(Vec3 direction) {
     if (Length(direction) < kMinTurnDirection) return;
@@ -63,7 +65,12 @@ void ExpressCar::OnFrame() {
 
 void ExpressCar::OnAfterMovement() {
     VehicleBase::MoveChecking(_voyager->distance());
-    BusGameManager::ShowProgress(_voyager->ratio());
+    BusGameManager::ShowProgress(Clamp01(_voyager->ratio()));
+    // The cameras know the player's vehicle only through the probe.
+    if (AirplaneCamProbe* probe = AirplaneCamProbe::inst()) {
+        probe->ApplyProbe(object());
+        probe->SyncAirplaneInfo(object(), InverseLerp(0, _desiredSpeed, _curSpeed));
+    }
 }
 
 void ExpressCar::OnDestroy() {
@@ -155,6 +162,17 @@ void ExpressCar::OnCarCrash() {
 void ExpressCar::RecoverFromCrash() {
     VehicleBase::freeze = false;
     if (BusGameManager* flow = BusGameManager::inst()) flow->RebirthPlayer();
+}
+
+void RoadEntrance::Validate() const {
+    Require(object()->Get<PathRoute>(), "it belongs on a route");
+}
+
+void RoadEntrance::OnFrame() {
+    ExpressCar* car = ExpressCar::inst();
+    if (!car || car->voyager().route()) return;
+    car->EnterRoad(object()->Get<PathRoute>());
+    car->Teleport(car->voyager().VirtualDistanceClosest(car->Position()));
 }
 
 }  // namespace quindle

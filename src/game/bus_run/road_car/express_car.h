@@ -35,6 +35,7 @@ public:
     void OnTriggerEnter(Collider& other) override { EnemyHit(other); }
 
     float curSpeed() const { return _curSpeed; }
+    PathVoyager& voyager() const { return *_voyager; }
     void EnterRoad(PathRoute* route);
     void Teleport(float distance);
     void Brake() { _curSpeed = 0; }
@@ -71,6 +72,13 @@ private:
     bool _autoMode = false;
     bool _isQuindle = false;
     bool _isCrashed = false;
+};
+
+// On a level's route: puts each new car onto it, wherever the level flow has set the car down.
+class RoadEntrance : public Component {
+public:
+    void Validate() const override;
+    void OnFrame() override;
 };
 
 }  // namespace quindle

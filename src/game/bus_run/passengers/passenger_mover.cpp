@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/base/tags_and_layers.h"
+#include "foundation/base/transform_extensions.h"
 #include "foundation/motion/rigid_chaser.h"
 #include "foundation/pools/object_pooler.h"
 #include "foundation/pools/object_pooler_tags.h"
@@ -22,6 +23,7 @@ using enum PassengerState;
 constexpr float kRecycleDelay = 3;
 constexpr float kSeatedDistance = 0.01f;
 constexpr float kWalkBackSpeed = 2;
+constexpr float kJumpDownSpeed = 5;
 constexpr float kWalkAwayDistance = 10;
 constexpr float kShakeOutRise = 0.7f;
 // A runner this nearly in line with the door goes across to it.
@@ -193,6 +195,10 @@ void PassengerMover::Step(Bus& bus) {
     UpdateTarget(bus);
     UpdateSpeed();
     _mover->UpdateChase();
+    // The way to the gate is long: jump down from the seat first, instead of gliding there.
+    if (_state == UNBOARD) {
+        AddY(object(), MoveTowards(0, bus.posGetoff().y - Position().y, kJumpDownSpeed * Time::Delta()));
+    }
 }
 
 void PassengerMover::UpdateTarget(Bus& bus) {

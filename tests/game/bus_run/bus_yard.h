@@ -1,7 +1,6 @@
 // The least of a world in which a real bus and its passengers can be tried without booting the game.
 #pragma once
 
-#include "engine/assets/asset_pack.h"
 #include "engine/input/input.h"
 #include "foundation/packs/embed_base_hub.h"
 #include "foundation/pools/object_pooler.h"
@@ -25,14 +24,18 @@ protected:
             {"ObjectPooler": [{"tag": "Puppet_Char"}, {"tag": "Passenger", "prefab": "templates/bus_run/passenger"},
                               {"tag": "Shield", "prefab": "templates/bus_run/shield"}]},
             {"layer": 20, "at": [0, -0.5, 0], "BoxCollider": {"size": [40, 1, 4000]}}]})");
-        EmbedBaseHub::inst()->LoadPack("base_mats", nullptr, true);
-        RunFrames(20);
+        Load("base_mats");
     }
     void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
 
+    static void Load(const std::string& pack) {
+        EmbedBaseHub::inst()->BackgroundLoadPack(pack);
+        RunFrames(20);
+    }
     // It stands at the origin, facing +z.
-    static SceneObject* Vehicle(std::string_view pack) {
-        SceneObject* vehicle = AssetPack::Open(Assets::Folder() / "EmbedAssets" / pack)->Load<Template>("0")->Instantiate();
+    static SceneObject* Vehicle(const std::string& pack) {
+        Load(pack);
+        SceneObject* vehicle = EmbedBaseHub::inst()->FetchAssetInCache<Template>(pack, "0")->Instantiate();
         RunFrames(2);
         return vehicle;
     }

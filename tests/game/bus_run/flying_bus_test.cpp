@@ -14,7 +14,7 @@ using enum PassengerState;
 
 class FlyingBus : public BusYard {
 protected:
-    void Build(std::string_view pack = "bus_0") {
+    void Build(const std::string& pack = "bus_0") {
         bus = Vehicle(pack);
         controller = bus->Get<AirplaneController>();
         controller->OnDuty();
@@ -95,6 +95,8 @@ TEST_F(FlyingBus, RevivesTheWreckedIntoTheSeatsOfASmallerBus) {
 }
 
 TEST_F(FlyingBus, TakesItsPolesAndSpilledMoneyAlongWhenDestroyed) {
+    Vehicle("bus_0")->Destroy();
+    RunFrames();
     const size_t objects = Scene::Objects().size();
     for (const char* pack : {"bus_2", "bus_4"}) {
         Build(pack);

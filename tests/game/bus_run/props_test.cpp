@@ -22,8 +22,10 @@ TEST_F(Props, AStarIsCountedOnceEvenWhenItsCollectorIsGone) {
 
 TEST_F(Props, GlidersAndWhalesMeetTheTargetThatTheyForesaw) {
     SceneObject* target = Spawn(R"({"at": [-100, 0, 0], "DefenseTarget": {}})");
-    const Ref<SceneObject> glider = Spawn(R"({"template": "templates/levels/kit/glider"})")->Find("Glider");
-    const Ref<SceneObject> whale = Spawn(R"({"template": "templates/levels/kit/whale"})")->Find("Whale");
+    const SceneObject* crossing = Spawn(R"({"children": [
+        {"name": "Glider", "at": [10, 5, 20], "DefenseUnit": {"_defensePoint": "..", "_time2Reaction": 2}},
+        {"name": "Whale", "at": [0, -2, 9], "WhaleDefenseUnit": {"_defensePoint": "..", "_time2Reaction": 2}}]})");
+    const Ref<SceneObject> glider = crossing->Find("Glider"), whale = crossing->Find("Whale");
     while (target->Position().x < 0) {
         target->SetPosition(target->Position() + kRight * 20.0f * Time::kDefaultDelta);
         RunFrames();

@@ -14,7 +14,7 @@ namespace {
 
 class RoadCar : public BusYard {
 protected:
-    ExpressCar& Build(std::string_view pack) {
+    ExpressCar& Build(const std::string& pack) {
         auto& car = *Vehicle(pack)->Get<ExpressCar>();
         car.EnterRoad(Spawn(R"({"PathRoute": [[0, 0, -50], [0, 0, 900]]})")->Get<PathRoute>());
         car.Teleport(50);

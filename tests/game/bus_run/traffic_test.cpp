@@ -48,7 +48,8 @@ TEST_F(Traffic, LoopsJumpBackOrTurnRound) {
 }
 
 TEST_F(Traffic, ACarThatIsHitFliesOffHarmlessAndVanishes) {
-    const Ref<SceneObject> car = Spawn(R"({"template": "templates/levels/kit/oncoming_car", "with": {"x": 3}})");
+    const Ref<SceneObject> car = Spawn(R"({"tag": "EnemyCar", "BoxCollider": {"trigger": true},
+        "RigidBody": {"kinematic": true}, "OneWayCar": {"tlBegin": [3, 1, 0]}})");
     RunFrames();
     car->Get<IEnemy>()->OnHit(Vec3(0));
     EXPECT_EQ(car->tag, "Untagged");
@@ -60,9 +61,10 @@ TEST_F(Traffic, ACarThatIsHitFliesOffHarmlessAndVanishes) {
 
 TEST_F(Traffic, WalkersReturnTheLookTheyCopyAndNeedNone) {
     Spawn(R"({"BoxCollider": {}, "VehicleBase": {}, "NormalInCrowd": {"_stayWhileCrashed": true}})");
-    SceneObject* crossing = Spawn(R"({"template": "templates/levels/kit/walkers", "with": {"count": 3}})");
+    SceneObject* crossing = Spawn(R"({"children": [
+        {"repeat": 2, "BoxCollider": {"trigger": true}, "VehicleBase": {}, "PuppetInCrowd": {}}]})");
     RunFrames(2);
-    EXPECT_TRUE(ObjectPooler::inst()->TryPopFromPool("Puppet_Char"));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(ObjectPooler::inst()->TryPopFromPool("Puppet_Char"));
     EXPECT_FALSE(ObjectPooler::inst()->TryPopFromPool("Puppet_Char"));
 
     const Ref<PuppetInCrowd> walker = crossing->GetInChildren<PuppetInCrowd>();

@@ -6,6 +6,7 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "foundation/base/transform_extensions.h"
 #include "foundation/packs/embedded_asset_hub.h"
 #include "game/bus_run/flow/express_global.h"
@@ -77,7 +78,9 @@ SceneObject* PuppetInCrowd::PickOutlook() {
     if (!shared) return nullptr;
     SceneObject* copy = Instantiate(*shared, {.parent = object()});
     ResetLocal(copy);
-    EmbeddedAssetHub::inst()->CycleRdmPuppetChar(shared);
+    // Not before the other walkers have taken theirs, or they would all copy this one.
+    shared->SetActive(false);
+    Tweens::Delay(0, {shared, [shared] { EmbeddedAssetHub::inst()->CycleRdmPuppetChar(shared); }});
     return copy;
 }
 

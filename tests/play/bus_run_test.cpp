@@ -1,0 +1,174 @@
+// The bus run, played by touch from the launch to the settle window.
+#include "game.h"
+
+namespace quindle {
+namespace {
+
+constexpr int kLevels = 11;
+constexpr int kBuses = 7;
+constexpr int kSeated = 3, kBlownOut = 6;
+
+int Passengers(Game& game, int state) {
+    return std::ranges::count_if(game.Find("PassengerMover"), [state](const Json& passenger) {
+        return passenger["active"].AsBool() && passenger["fields"]["_state"] == state;
+    });
+}
+
+float BusX(Game& game) {
+    return game.Find("Bus").at(0)["position"][0].AsFloat();
+}
+
+Json::Items Events(Game& game, std::string_view name) {
+    Json::Items events = game.Do("events")["events"].items();
+    std::erase_if(events, [name](const Json& each) { return each["sink"] != "analytics" || each["name"].AsString() != name; });
+    return events;
+}
+
+// Flies the first level as far as the bay and lets go there. Answers how many were aboard.
+int Ditch(Game& game) {
+    while (BusX(game) < -185) game.Do("play level 0.1");
+    const int riders = Passengers(game, kSeated);
+    game.Do("up");
+    game.WaitUntil([&](const Json&) { return Passengers(game, kBlownOut) >= riders; }, 5);
+    return riders;
+}
+
+TEST(BusRun, AFreshSaveWinsTheFirstLevelByHoldingAndGoesOnToTheNext) {
+    Game game;
+    game.Set("cur_lv", -3);
+    EXPECT_EQ(game.Boot()["level"], 1);
+    const float start = BusX(game);
+    game.Wait(1);
+    EXPECT_EQ(BusX(game), start);
+
+    game.Do("down 500 480");
+    game.WaitForWindow("SETTLE", 45);
+    game.Do("up");
+    EXPECT_EQ(game.Pref("cur_lv"), 2);
+    EXPECT_EQ(game.Pref("game_type"), 2);
+    const Json report = Events(game, "game_end").at(0)["params"];
+    EXPECT_EQ(report["game_stage"], 1);
+    EXPECT_EQ(report["fail"], 0);
+
+    game.Wait(3);
+    game.Do("tap btnNoThanks");
+    const Json next = game.WaitForWindow("MAIN");
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["camera"], "BUS");
+    EXPECT_EQ(next["errors"], 0);
+}
+
+TEST(BusRun, AWreckedBusComesBackAndARevivePutsItsRidersBackAboard) {
+    Game game;
+    game.Set("gem_cnt", 2);
+    game.WriteSettings(R"({"ads": {"fill": false}})");
+    game.Boot();
+    const float start = BusX(game);
+    const int riders = Ditch(game);
+    EXPECT_GT(riders, 10);
+    EXPECT_EQ(Events(game, "traffic_accident").size(), 1);
+
+    game.Wait(4.5f);
+    EXPECT_THAT(BusX(game), ::testing::AllOf(::testing::Gt(start + 50), ::testing::Lt(-200)));
+    EXPECT_EQ(game.Do("tap comRevive")["gems"], 0);
+    EXPECT_EQ(Passengers(game, kSeated), riders);
+    EXPECT_TRUE(Game::Lists(game.Do("play level"), "SETTLE"));
+}
+
+TEST(BusRun, ArrivingWithNobodyAboardFailsAndTheLevelIsTriedAgain) {
+    Game game;
+    game.Boot();
+    Ditch(game);
+    const Json end = game.Do("play level");
+    EXPECT_TRUE(Game::Lists(end, "FAIL"));
+    EXPECT_EQ(end["level"], 1);
+
+    game.Wait(3);
+    game.Do("tap btnTryAgain");
+    const Json again = game.Do("play level");
+    EXPECT_EQ(again["level"], 2);
+    EXPECT_EQ(again["errors"], 0);
+}
+
+TEST(BusRun, ThirtyRestartsLeaveNothingBehind) {
+    Game game;
+    game.Set("bus_using", 4);
+    game.WriteSettings(R"({"ads": {"fill": false}})");
+    game.Boot();
+    const Json objects = game.Wait(5)["objects"];
+    const float start = BusX(game);
+    for (int restart = 0; restart < 30; ++restart) {
+        // Some come while a wreck waits for its rebirth, the others with riders aboard.
+        if (restart % 5 == 0) {
+            Ditch(game);
+        } else {
+            game.Do("play level 6");
+            game.Do("up");
+            game.Do("step 1");
+        }
+        game.Do("tap btnRestart");
+        ASSERT_EQ(game.Wait(5)["objects"], objects) << restart;
+        ASSERT_NEAR(BusX(game), start, 1) << restart;
+    }
+    EXPECT_EQ(game.State()["errors"], 0);
+}
+
+TEST(BusRun, HoldingAllTheWayDoesNotWinEveryLevel) {
+    const auto holdingWins = [](int level) {
+        Game game;
+        game.Set("cur_lv", level);
+        game.Boot();
+        game.Do("down 500 480");
+        return Game::Lists(game.Wait(90), "SETTLE");
+    };
+    int level = kLevels;
+    while (level > 0 && holdingWins(level)) --level;
+    EXPECT_GT(level, 0);
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, IsWonByTheBotWithEveryBusAndWithoutAWreck) {
+    for (int bus = 0; bus < kBuses; ++bus) {
+        SCOPED_TRACE(fmt::format("bus {}", bus));
+        Game game({"--seed", std::to_string(bus + 1)});
+        game.Set("cur_lv", GetParam());
+        game.Set("bus_using", bus);
+        game.Boot();
+        const Json end = game.Do("play level");
+        EXPECT_TRUE(Game::Lists(end, "SETTLE"));
+        EXPECT_EQ(end["errors"], 0);
+        EXPECT_THAT(Events(game, "traffic_accident"), ::testing::IsEmpty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(BusRun, EveryLevel, ::testing::Range(1, kLevels + 1), ::testing::PrintToStringParamName());
+
+TEST(TestTrack, TheCarAndTheTrainGetThroughAHitAndACrashToTheFinish) {
+    for (const bool isTrain : {false, true}) {
+        SCOPED_TRACE(isTrain ? "the train" : "the car");
+        Game game;
+        game.Set("bus_using", isTrain ? 1 : 0);
+        game.Do("scene TestTrack");
+        game.Boot();
+        game.Do("down 500 480");
+        const auto waitFor = [&game](int state, int count) {
+            game.WaitUntil([&](const Json&) { return Passengers(game, state) == count; });
+        };
+        waitFor(kSeated, 6);
+        waitFor(kSeated, 5);
+        waitFor(kSeated, 0);
+        const float crash = BusX(game);
+        game.Wait(3.5f);
+        EXPECT_LT(BusX(game), crash - 50);
+
+        const Json end = game.WaitForWindow("SETTLE", 40);
+        EXPECT_EQ(end["level"], 2);
+        EXPECT_EQ(end["errors"], 0);
+        if (isTrain) {
+            EXPECT_EQ(game.Find("TrainBus").at(0)["fields"]["_cntBody"], 4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quindle

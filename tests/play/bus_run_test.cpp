@@ -20,7 +20,8 @@ float BusX(Game& game) {
 
 Json::Items Events(Game& game, std::string_view name) {
     Json::Items events = game.Do("events")["events"].items();
-    std::erase_if(events, [name](const Json& each) { return each["sink"] != "analytics" || each["name"].AsString() != name; });
+    std::erase_if(events,
+                  [name](const Json& each) { return each["sink"] != "analytics" || each["name"].AsString() != name; });
     return events;
 }
 

@@ -1,11 +1,11 @@
 // The least of a world in which a real bus and its passengers can be tried without booting the game.
 #pragma once
 
+#include "app/embed_ab_init.h"
 #include "engine/input/input.h"
 #include "foundation/packs/embed_base_hub.h"
 #include "foundation/pools/object_pooler.h"
 #include "game/bus_run/passengers/passenger_mover.h"
-#include "app/embed_ab_init.h"
 #include "support/test_world.h"
 
 namespace quindle {

@@ -123,7 +123,8 @@ TEST_F(FlyingBus, SwellsWithinItsLimitAndShrinksAsRidersGetOff) {
 TEST_F(FlyingBus, LeavesRunnersBehindAndForgetsRidersDestroyedWithIt) {
     Build();
     auto* station = Spawn(R"({"at": [60, 0, 0], "RectSlotArea": {},
-        "BusStation": {"cntPassengers": 3, "_sitArea": ".", "_goEnterPos": "."}})")->Get<BusStation>();
+        "BusStation": {"cntPassengers": 3, "_sitArea": ".", "_goEnterPos": "."}})")
+                        ->Get<BusStation>();
     RunFrames();
     Bus::inst()->EnterStation(station);
     RunSeconds(0.5f);

@@ -45,7 +45,8 @@ TEST_F(Props, AStructureGoesUpParentsFirstThoughItsOrderRunsInCircles) {
     // Each child hangs below pieces that are lower than its parent.
     auto* building = Spawn(R"({"StepArchitecture": {}, "children": [
         {"repeat": 20, "at": [0, "=40 - i", 0], "Model": "models/props/rock",
-         "children": [{"at": [0, -30, 0], "Model": "models/props/rock"}]}]})")->Get<StepArchitecture>();
+         "children": [{"at": [0, -30, 0], "Model": "models/props/rock"}]}]})")
+                         ->Get<StepArchitecture>();
     building->Deconstruct();
     const auto& pieces = building->arrLeaves;
     ASSERT_EQ(pieces.size(), 40);

@@ -44,7 +44,8 @@ TEST_F(RoadCar, ABuffShieldsItUntilItEndsOrIsReplaced) {
 TEST_F(RoadCar, ACrashFreesTheDriverAndFreezesTrafficUntilTheCarIsGone) {
     ExpressCar& car = Build("road_car");
     auto* hands = car.object()->GetInChildren<HandReach>();
-    EXPECT_LT(Distance(car.object()->Find("HandL")->Position(), hands->target(HandReach::Hand::Left)->Position()), 0.15f);
+    EXPECT_LT(Distance(car.object()->Find("HandL")->Position(), hands->target(HandReach::Hand::Left)->Position()),
+              0.15f);
 
     Put("EnemyCar", {0, 0, 8});
     Hold(1.5f);

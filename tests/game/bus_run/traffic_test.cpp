@@ -35,7 +35,8 @@ TEST_F(Traffic, WaitsForThePlayerAndStandsWhileFrozen) {
 TEST_F(Traffic, LoopsJumpBackOrTurnRound) {
     for (const bool yoyo : {false, true}) {
         const SceneObject* car = Spawn(fmt::format(
-            R"({{"at": [98, 0, 0], "LoopVehicle": {{"tlEnd": [100, 0, 0], "desireVelocity": 225, "_yoyo": {}}}}})", yoyo));
+            R"({{"at": [98, 0, 0], "LoopVehicle": {{"tlEnd": [100, 0, 0], "desireVelocity": 225, "_yoyo": {}}}}})",
+            yoyo));
         RunFrames();
         VehicleBase::MoveChecking(0);
         RunFrames();

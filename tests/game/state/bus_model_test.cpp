@@ -12,8 +12,11 @@ using enum BusOwnState;
 
 TEST(BusModel, OffersBusesByLevel) {
     BusModel& garage = *BusModel::inst();
-    const std::tuple<int, BusOwnState, BusOwnState, int> cases[] = {
-        {1, NOYET, NOYET, -1}, {5, NOYET, NOYET, -1}, {6, LOCKED, NOYET, 1}, {25, LOCKED, LOCKED, 5}, {26, LOCKED, LOCKED, 6}};
+    const std::tuple<int, BusOwnState, BusOwnState, int> cases[] = {{1, NOYET, NOYET, -1},
+                                                                    {5, NOYET, NOYET, -1},
+                                                                    {6, LOCKED, NOYET, 1},
+                                                                    {25, LOCKED, LOCKED, 5},
+                                                                    {26, LOCKED, LOCKED, 6}};
     for (const auto& [level, first, second, newest] : cases) {
         BusParkGlobal::SetGameLv(level);
         EXPECT_EQ(garage.FetchState(1), first) << level;

@@ -1,6 +1,8 @@
 // The steps of the tutorial. A step's value is its place in the saved mark string, so the values never change.
 #pragma once
 
+#include "engine/core/fields.h"
+
 namespace quindle {
 
 enum class GUIDE_ID {
@@ -72,8 +74,17 @@ enum class GUIDE_ID {
     UNLOCK_B7 = 65,
     MAX = 66,
 };
+ENUM_NAMES(GUIDE_ID, NONE, PICK_MONEY, UNLOCK_GATE, UNLOCK_R1, UNLOCK_R2, UNLOCK_R3, UNLOCK_R4, UNLOCK_R5, UNLOCK_R6,
+           VIEW_R1, VIEW_R2, VIEW_R3, VIEW_R4, VIEW_R5, VIEW_R6, SIT_GATE, UNLOCK_R7, UNLOCK_R8, UNLOCK_R9, VIEW_R7,
+           VIEW_R8, VIEW_R9, UNLOCK_GATE_L2, UNLOCK_TOILET, UNLOCK_BALLOON, UNLOCK_HAT, UNLOCK_COLA, UNLOCK_R10,
+           UNLOCK_R11, UNLOCK_R12, VIEW_R10, VIEW_R11, VIEW_R12, SIT_R1, CAMERA_R2, CAMERA_R3, CAMERA_R4, CAMERA_R5,
+           CAMERA_R6, CAMERA_R7, CAMERA_R8, CAMERA_R9, CAMERA_R10, CAMERA_R11, CAMERA_R12, CAMERA_TOILET, CAMERA_COLA,
+           CAMERA_HAT, CAEMRA_GATE_L2, CAMERA_BALLOON, TOILET_FIRST_GUIDE, PICK_MONEY_R1, UNLOCK_R1_L2, VIEW_BALLOON,
+           VIEW_TOILET, VIEW_COLA, VIEW_HAT, OPEN_UPGRADE_WINDOW, GO_PARKOUR, UNLOCK_B1, UNLOCK_B2, UNLOCK_B3,
+           UNLOCK_B4, UNLOCK_B5, UNLOCK_B6, UNLOCK_B7);
 
 // Hints that are not saved.
 enum class DynamicGuideId { NONE, CAMERA_GOBUS };
+ENUM_NAMES(DynamicGuideId, NONE, CAMERA_GOBUS);
 
 }  // namespace quindle

@@ -91,6 +91,16 @@ TEST(BusRun, ArrivingWithNobodyAboardFailsAndTheLevelIsTriedAgain) {
     EXPECT_EQ(again["errors"], 0);
 }
 
+TEST(BusRun, AWreckIsNotRebornInThePark) {
+    Game game;
+    game.Boot();
+    Ditch(game);
+    game.Do("arrive");
+    EXPECT_EQ(game.Wait(5)["camera"], "IDLE");
+    EXPECT_THAT(game.Find("Bus"), ::testing::IsEmpty());
+    EXPECT_EQ(Passengers(game, kBlownOut), 0);
+}
+
 TEST(BusRun, ThirtyRestartsLeaveNothingBehind) {
     Game game;
     game.Set("bus_using", 4);

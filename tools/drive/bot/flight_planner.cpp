@@ -6,6 +6,7 @@ namespace quindle::drive {
 namespace {
 
 constexpr int kMovesAhead = 40;
+constexpr int kSteadyMoves = 4;
 constexpr float kFrame = Time::kDefaultDelta;
 // More than the bus covers in those moves.
 constexpr float kSight = 150;
@@ -13,6 +14,7 @@ constexpr float kSight = 150;
 // The bus's hull, with room to spare.
 const Vec3 kHullCentre(0, 1.5f, 0);
 const Vec3 kHullExtents(3.1f, 1.6f, 1.7f);
+const Vec3 kComfort(6, 2.5f, 0);
 // How much larger a moving obstacle is taken to be, for each second ahead, and for how many.
 constexpr float kDoubtPerSecond = 0.6f;
 constexpr float kDoubtSeconds = 2;
@@ -31,14 +33,19 @@ constexpr float kStarReward = 0.8f;
 constexpr float kStationRewardPerMetre = 1.5f;
 constexpr float kFinishReward = 500;
 constexpr float kOvershootHarmPerMetre = 20;
+constexpr float kCloseShaveCost = 1.5f;
 constexpr float kFidgetCost = 0.2f;
 
-// Of futures that are alike in this, only the best is followed further.
-std::array<int, 5> KindOf(const Flight& flight) {
+// Of futures that are alike in this, only the best is followed further. One that has not changed its mind for a while
+// is a kind of its own: a steep climb is slow, and would always lose to a flatter one until it is too late.
+using Kind = std::array<int, 6>;
+Kind KindOf(const Flight& flight, const std::vector<bool>& moves) {
+    const auto lastChange = std::find(moves.rbegin(), moves.rend(), !moves.back());
+    const int steadiness = std::min<int>((lastChange - moves.rbegin()) / kSteadyMoves, 3);
     const auto band = [](float value, float width) { return static_cast<int>(std::floor(value / width)); };
     const bool rolling = flight.state() == FlightState::Grounded;
     return {static_cast<int>(flight.state()), band(flight.pose.position.y + 1, 2), band(flight.pitch(), 10),
-            band(flight.speed(), rolling ? 3 : 8), rolling ? band(flight.lift(), 1) : 0};
+            band(flight.speed(), rolling ? 3 : 8), rolling ? band(flight.lift(), 1) : 0, steadiness};
 }
 
 Bounds HullOf(const Flight& flight) {
@@ -70,14 +77,14 @@ FlightPlanner::Plan FlightPlanner::Search() const {
         if (!best || Score(future) > Score(*best)) best = future;
     };
     for (int move = 0; move < kMovesAhead; ++move) {
-        std::map<std::array<int, 5>, Future> kinds;
+        std::map<Kind, Future> kinds;
         for (const Future& past : futures) {
             for (const bool hold : {true, false}) {
                 Future future = past;
                 Fly(future, hold);
                 if (future.isOver) {
                     consider(future);
-                } else if (auto [kept, isNew] = kinds.try_emplace(KindOf(future.flight), future);
+                } else if (auto [kept, isNew] = kinds.try_emplace(KindOf(future.flight, future.moves), future);
                            !isNew && Score(future) > Score(kept->second)) {
                     kept->second = std::move(future);
                 }
@@ -96,6 +103,10 @@ float FlightPlanner::Harm(const Plan& plan) const {
     return future.harm;
 }
 
+bool FlightPlanner::Wrecks(const Plan& plan) const {
+    return Harm(plan) >= kWreckHarm;
+}
+
 void FlightPlanner::Fly(Future& future, bool hold) const {
     if (!future.moves.empty() && future.moves.back() != hold) future.reward -= kFidgetCost;
     for (int frame = 1; frame <= kFramesPerMove && !future.isOver; ++frame) {
@@ -108,10 +119,14 @@ void FlightPlanner::Fly(Future& future, bool hold) const {
 void FlightPlanner::Judge(Future& future, float seconds) const {
     Flight& flight = future.flight;
     const Bounds hull = HullOf(flight);
+    const Bounds comfort = Bounds::Around(hull.center(), hull.extents() + kComfort);
     for (const Course::Obstacle& obstacle : _obstacles) {
         const float doubt = obstacle.velocity == Vec3(0) ? 0 : kDoubtPerSecond * std::min(seconds, kDoubtSeconds);
         const Vec3 centre = obstacle.bounds.center() + obstacle.velocity * seconds;
-        if (!Bounds::Around(centre, obstacle.bounds.extents() + doubt).Overlaps(hull)) continue;
+        const Bounds box = Bounds::Around(centre, obstacle.bounds.extents() + doubt);
+        // The search is coarse, and would lose a plan that only just scrapes past. The sea lies close under every road.
+        if (obstacle.wrecks && box.max.y > 0 && box.Overlaps(comfort)) future.reward -= kCloseShaveCost;
+        if (!box.Overlaps(hull)) continue;
         if (!obstacle.wrecks) {
             future.harm += kJoltHarm;
         } else if (!flight.isInvincible()) {

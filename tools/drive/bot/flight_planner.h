@@ -22,6 +22,7 @@ public:
     Plan Search() const;
     // What following the plan would cost in wrecks and passengers, as things stand now.
     float Harm(const Plan& plan) const;
+    bool Wrecks(const Plan& plan) const;
 
 private:
     // One way that the run may go.

@@ -56,13 +56,21 @@ private:
 
         const FlightPlanner planner(_course, controller->flight());
         if (_plan.empty() || ++_movesMade >= kMovesPerPlan || planner.Harm(_plan) > _harmExpected) {
-            _plan = planner.Search();
-            _harmExpected = planner.Harm(_plan);
-            _movesMade = 0;
+            Replan(planner);
         }
         const bool hold = _plan.front();
         _plan.pop_front();
         return hold;
+    }
+
+    void Replan(const FlightPlanner& planner) {
+        FlightPlanner::Plan fresh = planner.Search();
+        // What is left of the old plan may be the only way through.
+        if (_plan.empty() || !planner.Wrecks(fresh) || planner.Wrecks(_plan)) {
+            _plan = std::move(fresh);
+            _movesMade = 0;
+        }
+        _harmExpected = planner.Harm(_plan);
     }
 
     Course _course;

@@ -44,7 +44,7 @@ Kind KindOf(const Flight& flight, const std::vector<bool>& moves) {
     const int steadiness = std::min<int>((lastChange - moves.rbegin()) / kSteadyMoves, 3);
     const auto band = [](float value, float width) { return static_cast<int>(std::floor(value / width)); };
     const bool rolling = flight.state() == FlightState::Grounded;
-    return {static_cast<int>(flight.state()), band(flight.pose.position.y + 1, 2), band(flight.pitch(), 10),
+    return {static_cast<int>(flight.state()),      band(flight.pose.position.y + 1, 2),  band(flight.pitch(), 10),
             band(flight.speed(), rolling ? 3 : 8), rolling ? band(flight.lift(), 1) : 0, steadiness};
 }
 

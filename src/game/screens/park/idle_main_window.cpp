@@ -32,6 +32,8 @@ IdleMainWindow::IdleMainWindow() {
     _inst = this;
     UseFullScreen();
     UseAlphaOut();
+    // The windows that open over it are not all modal.
+    bringToFrontOnClick = false;
 }
 
 void IdleMainWindow::InitView() {

@@ -65,7 +65,8 @@ void UIQuestBar::ShowLocate() {
 
 void UIQuestBar::ShowerMoney() {
     const auto launch = [this](int) {
-        const Vec2 share{Random::Range(kShowerMargin, 1 - kShowerMargin), Random::Range(kShowerMargin, 1 - kShowerMargin)};
+        const Vec2 share{Random::Range(kShowerMargin, 1 - kShowerMargin),
+                         Random::Range(kShowerMargin, 1 - kShowerMargin)};
         UIMoneyItem::FlyMoney2(box().position + share * size(), UIDollarCom::posGlobal2FlyIn());
     };
     TweenTraverser::To(1, kShowerBills, kShowerSeconds, {this, launch});

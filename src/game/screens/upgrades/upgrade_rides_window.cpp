@@ -125,7 +125,8 @@ void UpgradeRidesWindow::ShowNewPlayerGuide() {
 
 void UpgradeRidesWindow::ReportVisit() const {
     const RideUpgradeAttrData* seats = NextSeats();
-    AnalysticsUtil::CollectOpenRideUpWindow(BusParkModel::inst()->money(), _ridesInst->lv, _rides ? _rides->RidesMaxTouristCnt() : 0,
+    AnalysticsUtil::CollectOpenRideUpWindow(BusParkModel::inst()->money(), _ridesInst->lv,
+                                            _rides ? _rides->RidesMaxTouristCnt() : 0,
                                             CurrentLevel() ? CurrentLevel()->upCostBig : BigInt(0),
                                             seats && seats->priceBig < INT_MAX ? seats->priceBig : BigInt(0));
 }
@@ -187,7 +188,8 @@ void UpgradeRidesWindow::CelebrateLevel(const ParkUpgradeLevelData& level) {
         skin()->comBonus->txtDesc->SetText(GameText::Format(GameText::STAR_6(), kDoubling));
         skin()->tlShowBonus->Play();
     }
-    if (level.star > 0) BusParkManager::inst()->AddStarAndFly(level.star, _uiUpTicket->btnUpgrade->globalCenter(), kStarScatter);
+    if (level.star > 0)
+        BusParkManager::inst()->AddStarAndFly(level.star, _uiUpTicket->btnUpgrade->globalCenter(), kStarScatter);
 }
 
 void UpgradeRidesWindow::SeatUp() {

@@ -5,6 +5,10 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/sound/sound_cache.h"
 #include "game/businesses/guide/guide_manager.h"
+#include "game/businesses/offers/ad_dollar_suitcase.h"
+#include "game/businesses/offers/ad_park_player_vehicle.h"
+#include "game/businesses/offers/ad_surface_buff_manager.h"
+#include "game/businesses/offers/ad_vip_berth.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/money/money_item.h"
@@ -80,7 +84,8 @@ void BusParkManager::OnStart() {
     InitControl();
     if (auto* stage = ZenkWorldUIStageBase::inst()) stage->ValidateRoot();
     ResetLimition();
-    // TODO: AdParkPlayerVehicle::Init.
+    if (auto* rental = AdParkPlayerVehicle::inst()) rental->Init();
+    if (auto* figures = AdSurfaceBuffManager::inst()) figures->Init();
     ParkPlayer::inst()->Init();
     CheckParkOpened();
 }
@@ -118,8 +123,10 @@ void BusParkManager::EnterPark(int from) {
     LimitToiletingCnt();
     LimitStoreCnt();
     ParkSoundProbe::EnableSound(true);
-    // TODO: each when it exists: AdDollarSuitcase::CheckingShowUp, AdVipBerth::Coming, AdParkPlayerVehicle::EnterPark,
-    // AdSurfaceBuffManager::EnterPark.
+    if (auto* suitcase = AdDollarSuitcase::inst()) suitcase->CheckingShowUp();
+    if (auto* vipBerth = AdVipBerth::inst()) vipBerth->Coming();
+    if (auto* rental = AdParkPlayerVehicle::inst()) rental->EnterPark();
+    if (auto* figures = AdSurfaceBuffManager::inst()) figures->EnterPark();
     if (auto* guide = GuideManager::inst()) guide->ClearDynamicGuide(DynamicGuideId::CAMERA_GOBUS);
     IAPCenter::inst()->EnterPark();
     MsgType::ENTER_PARK();
@@ -127,8 +134,9 @@ void BusParkManager::EnterPark(int from) {
 
 void BusParkManager::ExitPark() {
     if (auto* guide = GuideManager::inst()) guide->ApplyGuide2Bus(false);
-    // TODO: each when it exists: AdVipBerth::Gone, AdParkPlayerVehicle::FadeOut, clear AdSurfaceBuffManager's watchVip
-    // and watchSuitcase.
+    if (auto* vipBerth = AdVipBerth::inst()) vipBerth->Gone();
+    if (auto* rental = AdParkPlayerVehicle::inst()) rental->ExitPark();
+    if (auto* figures = AdSurfaceBuffManager::inst()) figures->ExitPark();
     ParkPlayer::inst()->OffDutyInPark();
     for (const WindowId window : kParkWindows) WindowManager::Close(window, false);
     _cntTouristInCurLevel = 0;

@@ -1,5 +1,6 @@
 #include "game/park/avatar/park_player.h"
 #include "game/businesses/island/tropical_island_manager.h"
+#include "game/businesses/offers/ad_park_player_vehicle.h"
 
 #include "engine/animation/animator.h"
 #include "engine/input/joystick.h"
@@ -149,7 +150,8 @@ void ParkPlayer::OnAfterMovement() {
 }
 
 ParkVehicleId ParkPlayer::StartingVehicle() const {
-    // TODO: the rented vehicle, while AdParkPlayerVehicle's record has time left.
+    const AdParkPlayerVehicle* rental = AdParkPlayerVehicle::inst();
+    if (rental && rental->adInUseVehicleId() != ParkVehicleId::NONE) return rental->adInUseVehicleId();
     return BusParkModel::inst()->curLockedVehicle();
 }
 

@@ -159,8 +159,7 @@ private:
 
     void InitView() override {
         OfferWindow::InitView();
-        // No guest has a mark until the first car has come.
-        if (const AdVipBerth* berth = AdVipBerth::inst()) _idxOutlook = std::max(berth->markVip(), 1);
+        if (const AdVipBerth* berth = AdVipBerth::inst()) _idxOutlook = berth->markVip();
         AnalysticsUtil::CollectVipShow(_idxOutlook);
         ShowGuest();
     }

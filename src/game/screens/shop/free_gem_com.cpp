@@ -3,7 +3,7 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/time/time_formatter.h"
 #include "foundation/time/time_utils.h"
-// TODO: #include "game/screens/counters/gem_com.h"
+#include "game/screens/counters/gem_com.h"
 #include "game/screens/shop/iap_items.h"
 #include "game/services/ads/ad_scene_name.h"
 #include "game/state/bus_park_model.h"
@@ -43,8 +43,8 @@ void UIFreeGemCom::UpdateState() {
 
 void UIFreeGemCom::OnRwdClose(bool isRwd) {
     if (!isRwd) return;
-    // TODO: UIGemCom::posLastGemBuy = globalCenter();
-    // TODO: UIGemCom::GemFlyIn(GemPackIAPItm::GEM4FREE);
+    UIGemCom::posLastGemBuy = globalCenter();
+    UIGemCom::GemFlyIn(GemPackIAPItm::GEM4FREE);
     BusParkModel::inst()->AddFreeGem(GemPackIAPItm::GEM4FREE);
     UpdateState();
 }

@@ -3,7 +3,7 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/texts/game_text.h"
 #include "foundation/time/time_manager.h"
-// TODO: #include "game/screens/counters/gem_com.h"
+#include "game/screens/counters/gem_com.h"
 #include "game/services/shop/iap_center.h"
 #include "sdk/third_sdk.h"
 
@@ -40,7 +40,7 @@ void IAPItemBase::UpdateState() {
 }
 
 void IAPItemBase::OnItemClick() {
-    // TODO: UIGemCom::posLastGemBuy = globalCenter();
+    UIGemCom::posLastGemBuy = globalCenter();
     if (ctrlState->page() == kForSale) OnPurchaseClick();
 }
 

@@ -9,12 +9,16 @@
 #include "bindings/Game/UIMiniIconSuperPackCom.h"
 #include "bindings/Game/UIPopupPurchaseBtn.h"
 #include "bindings/Game/UIRemoveAdPackCom.h"
+#include "bindings/Game/UIRestoreLabelBtn.h"
 #include "bindings/Game/UISuperPackCom.h"
 #include "game/screens/offers/buff_tickers.h"
 #include "game/screens/shop/iap_items.h"
 #include "game/screens/shop/mini_icons.h"
+#include "game/screens/shop/restore_btn.h"
 
 namespace quindle {
+
+REGISTER_WIDGET(UIRestoreBtn);
 
 void ZenkUIPanelBinder::BindAll() {
     if (std::exchange(_hasBinded, true)) return;
@@ -28,6 +32,7 @@ void ZenkUIPanelBinder::BindAll() {
     ClassFactory::Register<MiniIconNoAdCom>(UI::Game::UIMiniIconNoAdCom::URL);
     ClassFactory::Register<MiniIconSuperPackCom>(UI::Game::UIMiniIconSuperPackCom::URL);
     ClassFactory::Register<MiniIconGemPackCom>(UI::Game::UIMiniIconGemPackCom::URL);
+    ClassFactory::Register<UIRestoreBtn>(UI::Game::UIRestoreLabelBtn::URL);
     ClassFactory::Register<AdGemGiftPackItem>(UI::Game::UIAdGemGiftPackBtn::URL);
 }
 

@@ -101,6 +101,22 @@ TEST(BusRun, AWreckIsNotRebornInThePark) {
     EXPECT_EQ(Passengers(game, kBlownOut), 0);
 }
 
+TEST(BusRun, ABusChosenInTheGarageTakesTheStartAndPlaysTheLevel) {
+    Game game;
+    game.Set("bus_buy_info", 0b11);
+    game.Boot();
+    const float start = BusX(game);
+    for (const char* button : {"btnGarage", "BUS_SELECT/btnNext", "BUS_SELECT/btnClose"}) {
+        game.Wait(1);
+        game.Do("tap {}", button);
+    }
+    game.Wait(1);
+    EXPECT_EQ(game.Pref("bus_using"), 1);
+    EXPECT_EQ(game.Find("AirplaneController").at(0)["name"], "Camper");
+    EXPECT_EQ(BusX(game), start);
+    EXPECT_TRUE(Game::Lists(game.Do("play level"), "SETTLE"));
+}
+
 TEST(BusRun, ThirtyRestartsLeaveNothingBehind) {
     Game game;
     game.Set("bus_using", 4);

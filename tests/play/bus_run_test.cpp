@@ -106,7 +106,7 @@ TEST(BusRun, ABusChosenInTheGarageTakesTheStartAndPlaysTheLevel) {
     game.Set("bus_buy_info", 0b11);
     game.Boot();
     const float start = BusX(game);
-    for (const char* button : {"btnGarage", "BUS_SELECT/btnNext", "BUS_SELECT/btnClose"}) {
+    for (const char* button : {"btnGarage", "BUS_SELECT/btnNext", "BUS_SELECT/btnUsing"}) {
         game.Wait(1);
         game.Do("tap {}", button);
     }

@@ -33,6 +33,18 @@ void Touch(bool down) {
     }
 }
 
+// One may cover a level that has just been built, and the game stands still under it.
+void SitOutInterstitial() {
+    const auto isShown = [] {
+        const Json state = State();
+        return std::ranges::count(state["windows"].items(), Json("@interstitial")) > 0;
+    };
+    for (int second = 0; second < kLoadingSeconds && isShown(); ++second) {
+        Step(static_cast<int>(1 / Time::kDefaultDelta));
+        Execute("tap @interstitial/btnClose");
+    }
+}
+
 class LevelBot {
 public:
     void Move() {
@@ -84,6 +96,7 @@ private:
 void PlayLevel(float seconds) {
     if (HasRunEnded()) return;
     Require(!GamingCenter::joinedIdle(), "the player is in the park, not in a level");
+    SitOutInterstitial();
     const auto isReady = [] {
         return WindowManager::IsOpened(WindowId::MAIN) && !WindowManager::IsOpened(WindowId::PRELOAD);
     };

@@ -76,6 +76,20 @@ TEST(BusRun, AWreckedBusComesBackAndARevivePutsItsRidersBackAboard) {
     EXPECT_TRUE(Game::Lists(game.Do("play level"), "SETTLE"));
 }
 
+TEST(BusRun, AReviveVideoStartedAtTheLastMomentStillCounts) {
+    Game game;
+    game.Boot();
+    const int riders = Ditch(game);
+    game.WaitUntil([&](const Json&) { return !game.Node("comRevive").IsNull(); });
+    game.Wait(4);
+    game.Do("tap comRevive");
+    game.Wait(6);
+    game.Do("tap @rewarded/btnAccept");
+    game.Wait(0.5f);
+    EXPECT_EQ(Passengers(game, kSeated), riders);
+    EXPECT_TRUE(game.Node("comRevive").IsNull());
+}
+
 TEST(BusRun, ArrivingWithNobodyAboardFailsAndTheLevelIsTriedAgain) {
     Game game;
     game.Boot();

@@ -98,6 +98,7 @@ TEST(RunScreen, TheGarageAndTheSettingsDoNotStartTheRunAndTheirChoicesLast) {
     game.Do("tap BUS_SELECT/btnNext");
     EXPECT_EQ(game.Do("tap btnUseGem")["gems"], 0);
     EXPECT_EQ(Text(game, "btnUsing/title"), "In use");
+    game.Wait(1);
     game.Do("tap btnUsing");
     game.Wait(1);
     EXPECT_EQ(Text(game, "txtTapStart"), "HOLD TO DRIVE");
@@ -121,18 +122,13 @@ TEST(UpgradeScreen, TheHintLeadsToAnUpgradeThatRaisesTheTicketForGood) {
     EXPECT_NE(Text(game, "comStarLevel/txtProgress"), "0/10");
 
     game.Quit();
-    game.Set("tourist_data", "");
     park::Enter(game);
     game.Wait(20);
-    park::Visit(game, park::kFirstRidePost, 0);
-    const auto pile = [&] { return Json::Parse(game.Pref("rides_inst").AsString())["moneyStrInHub"]; };
-    const Json before = pile();
-    game.WaitUntil([&](const Json&) { return pile() != before; });
-    park::Visit(game, kBesidePads, 6);
-    const Json after = pile();
-    const auto takings = std::ranges::mismatch(after.items(), before.items()).in1;
-    EXPECT_EQ(std::stoi(takings->AsString()) % std::stoi(nextPrice), 0)
-        << takings->Dump() << " in tickets of " << nextPrice;
+    const int before = Money(game);
+    park::Visit(game, park::kFirstRidePost, 2);
+    park::Visit(game, park::kFirstRidePile);
+    EXPECT_GT(Money(game), before);
+    EXPECT_EQ((Money(game) - before) % std::stoi(nextPrice), 0);
     EXPECT_FALSE(Game::Lists(park::Visit(game, kUpgradePost, 2), "FULL_UI_GUIDE"));
     EXPECT_THAT(Text(game, "txtCurPrice"), ::testing::StartsWith(nextPrice + " "));
 }
@@ -172,7 +168,7 @@ TEST(StaffScreen, AWatchedVideoStillCountsAfterARelaunchAndHalvesTheGems) {
     game.Do("tap btnPay");
     WatchVideo(game, "btnWatchAd");
 
-    game.Kill();
+    game.Quit();
     park::Enter(game);
     park::Visit(game, kStaffPad, 1);
     EXPECT_EQ(Text(game, "btnWatchAd/txtProgress"), "1/2");

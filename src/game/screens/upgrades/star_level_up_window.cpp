@@ -40,8 +40,6 @@ private:
     }
 
     void Claim(int times) {
-        // The window takes a moment to slide away, and pays once.
-        if (WindowManager::IsClosing(windowId())) return;
         if (times > 0) AdMoneyBtn::PayToAvatar(_moneyCnt * times);
         Close();
     }

@@ -136,6 +136,29 @@ TEST_F(Customer, EachOfferTakesGemsAndWithTooFewLeadsToTheShop) {
     EXPECT_GT(buffs["durExciting"].AsFloat(), 250);
 }
 
+TEST_F(Customer, ReachingLevelSevenAsksForARatingAndTheNextRunWaitsBehindItsAd) {
+    Launch(6);
+    game.Do("play level");
+    game.WaitForWindow("RATE_US");
+    game.Wait(1);
+    Tap("btnLike");
+    Tap("@review/btnAccept");
+    Tap("frmAward/btnNoThanks");
+    game.WaitForWindow("@interstitial");
+
+    // A finger held on the ad does not drive the bus behind it.
+    game.Wait(1);
+    game.Do("events");
+    const Json start = game.Find("Bus").at(0)["position"];
+    game.Do("down 270 400");
+    game.Wait(3);
+    game.Do("up");
+    game.Wait(0.1f);
+    Tap("@interstitial/btnClose");
+    EXPECT_NEAR(game.Find("Bus").at(0)["position"][0].AsFloat(), start[0].AsFloat(), 0.1f);
+    EXPECT_TRUE(NextEvent("game_start").IsNull());
+}
+
 TEST_F(Customer, TheInstallLinkIsRecorded) {
     Launch(1);
     Open("BILLBOARD");

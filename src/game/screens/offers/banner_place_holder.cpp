@@ -1,5 +1,6 @@
 #include "game/screens/offers/banner_place_holder.h"
 
+#include "engine/render/camera.h"
 #include "game/services/ads/ad_agent.h"
 #include "game/services/ads/ad_trader.h"
 #include "windows/ui_stacker.h"
@@ -33,6 +34,10 @@ void UIBannerPlaceHolder::ShowBanner() {
 void UIBannerPlaceHolder::HideBanner() {
     if (AdAgent* agent = AdAgent::inst()) agent->CloseAllBanner();
     SetShowUp(false);
+}
+
+void UIBannerPlaceHolder::UpdateTheme(int) {
+    if (Camera* camera = Camera::main()) camera->backgroundColor = gpHolder->color();
 }
 
 void UIBannerPlaceHolder::SetShowUp(bool showUp) {

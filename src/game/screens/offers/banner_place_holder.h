@@ -15,6 +15,8 @@ public:
 
     void ShowBanner() override;
     void HideBanner() override;
+    // Gives what lies behind the interface the colour of the strip.
+    void UpdateTheme(int theme);
 
 private:
     void OnConstruct() override { AdLabor::bannerSlot = this; }

@@ -219,7 +219,8 @@ void BusParkManager::AddStarAndFly(int cnt, float rdmRadius) {
 void BusParkManager::ShowCompassGuide() {
     const Rides* ride = RidesManager::inst()->FetchMostCongestedRide();
     if (!ride) return GuideManager::inst()->TriggerShowDynamicPos(RidesManager::inst()->parkour()->Position());
-    const TicketGate* gate = ride->GetMaxCongestGate();
+    // The toilet's gate is staffed even while people wait there.
+    const TicketGate* gate = ride->idRides() == RidesId::TOLIET ? ride->GetTicketGate(0) : ride->GetMaxCongestGate();
     const SceneObject* head = gate ? gate->queue()->FetchPosByIdx(0) : nullptr;
     if (!head) return;
     const bool isCola = ride->idx == static_cast<int>(RidesId::COLA);

@@ -4,16 +4,14 @@
 #include "foundation/base/msg_type.h"
 #include "foundation/texts/game_text.h"
 #include "game/businesses/guide/guide_manager.h"
+#include "game/businesses/toilet/toilet_rides.h"
 #include "game/screens/offers/ad_buttons.h"
 #include "game/services/ads/ad_labor.h"
-#include "game/services/analytics/analystics_util.h"
 #include "game/state/bus_park_global.h"
 
 namespace quindle {
 namespace {
 
-constexpr int kCleanerMinutes = 5;
-constexpr int kCleanerAdMark = 2;
 // The level at which a new player first enters the park.
 constexpr int kGestureLevel = 2;
 constexpr float kGestureDelay = 2;
@@ -38,7 +36,7 @@ IdleMainWindow::IdleMainWindow() {
 
 void IdleMainWindow::InitView() {
     skin()->tlFadeIn->Play();
-    skin()->btnToiletCleaner->lblNum->SetText(GameText::Format(GameText::TIME_0(), kCleanerMinutes));
+    skin()->btnToiletCleaner->lblNum->SetText(GameText::Format(GameText::TIME_0(), ToiletRides::TOILET_CLEANER_TIME));
     if (BusParkGlobal::gameLv() == kGestureLevel && !HasPickedMoney()) {
         After(kGestureDelay, {this, &IdleMainWindow::ShowGesture});
     }
@@ -54,9 +52,7 @@ void IdleMainWindow::ShowPage(Page page) {
 }
 
 void IdleMainWindow::HireCleaner(bool isRwd) {
-    if (!isRwd) return;
-    // TODO: ToiletRides::CallToiletCleaner(kCleanerMinutes * 60, false).
-    AnalysticsUtil::CollectToiletAD(kCleanerAdMark);
+    if (isRwd) ToiletRides::inst()->HireCleaner(ToiletRides::HiredFrom::ParkScreen);
 }
 
 void IdleMainWindow::ShowGesture() {

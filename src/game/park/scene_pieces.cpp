@@ -1,6 +1,7 @@
 #include "game/park/scene_pieces.h"
 
 #include "foundation/base/msg_type.h"
+#include "game/businesses/balloon/balloon_floater.h"
 #include "game/park/rides/rides_outlook.h"
 #include "game/state/bus_park_global.h"
 
@@ -28,7 +29,7 @@ void GlobalAnmCurver::Describe(Fields& fields) {
 }
 
 void GlobalAnmCurver::OnStart() {
-    // TODO: BalloonFloater::curveFollow = _curveBalloonFollow.
+    BalloonFloater::curveFollow = _curveBalloonFollow;
     RidesOutlook::curveRidesOutlookPop = _curveRidesPop;
 }
 

@@ -5,10 +5,19 @@
 #include "windows/window_manager.h"
 
 namespace quindle {
+namespace {
+
+// Staff go on selling during the bus run, where nobody could answer.
+void Ask(WindowId window) {
+    if (GamingCenter::joinedIdle() && !WindowManager::IsOpened(window)) WindowManager::Open(window);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(StoreRides);
 REGISTER_COMPONENT(StoreSaler);
 REGISTER_COMPONENT(StoreQueuer);
+REGISTER_COMPONENT(SoldOutSign);
 
 void StoreRides::Describe(Fields& fields) {
     Rides::Describe(fields);
@@ -21,7 +30,7 @@ void StoreRides::JoinStore(bool joinIn) {
 }
 
 void StoreRides::Check4Ask(WindowId window) const {
-    if (!_hasItem4Sale() && GamingCenter::isFreeInIlde()) WindowManager::Open(window);
+    if (!_hasItem4Sale() && GamingCenter::isFreeInIlde()) Ask(window);
 }
 
 void StoreSaler::Describe(Fields& fields) {
@@ -48,12 +57,16 @@ void StoreSaler::TouristCheckIn(Tourist* tourist) {
 }
 
 void StoreSaler::OnOutOfItemAsk() {
-    if (hasAskWindow()) WindowManager::Open(_moreItemAskWindow);
+    if (hasAskWindow()) Ask(_moreItemAskWindow);
 }
 
 void StoreQueuer::Describe(Fields& fields) {
     FiniteQueuer::Describe(fields);
     FIELDS(_store);
+}
+
+void SoldOutSign::OnFrame() {
+    _sign->SetActive(!_store->IsClosed() && !_store->_hasItem4Sale());
 }
 
 }  // namespace quindle

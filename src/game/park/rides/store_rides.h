@@ -55,4 +55,16 @@ private:
     Ref<StoreRides> _store;
 };
 
+// Shows a sign while the store is open with nothing to sell.
+class SoldOutSign : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(_store, _sign); }
+    void Validate() const override { Require(_store && _sign, "it needs its store and its sign"); }
+    void OnFrame() override;
+
+private:
+    Ref<StoreRides> _store;
+    Ref<SceneObject> _sign;
+};
+
 }  // namespace quindle

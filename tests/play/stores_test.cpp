@@ -16,10 +16,21 @@ struct Store {
     const char* camera;
 };
 
-const Store kBalloons{"BALLOON", "BalloonFloater", {"balloon_normal", "balloon_vip"}, 3, 2, 10, "12.75 21.7",
-                      "5.6 21.8", "BALLOON_ASK", "BALLOON_MAKE", "BALLOON_STORE"};
-const Store kHats{"HAT", "Hat", {"hat_in_store"}, 3, 2, 10, "12.75 67.7", "5.6 67.8", "HAT_ASK", "HAT_MAKE", "HAT_STORE"};
-const Store kCola{"COLA", "Cola", {"cola_in_store"}, 5, 6, 30, nullptr, "33 24", "COLA_ASK", "COLA_MOVING", "COLA_WORKER"};
+const Store kBalloons{"BALLOON",
+                      "BalloonFloater",
+                      {"balloon_normal", "balloon_vip"},
+                      3,
+                      2,
+                      10,
+                      "12.75 21.7",
+                      "5.6 21.8",
+                      "BALLOON_ASK",
+                      "BALLOON_MAKE",
+                      "BALLOON_STORE"};
+const Store kHats{"HAT",        "Hat",      {"hat_in_store"}, 3,          2,          10,
+                  "12.75 67.7", "5.6 67.8", "HAT_ASK",        "HAT_MAKE", "HAT_STORE"};
+const Store kCola{"COLA",     "Cola",        {"cola_in_store"}, 5, 6, 30, nullptr, "33 24",
+                  "COLA_ASK", "COLA_MOVING", "COLA_WORKER"};
 constexpr int kBalloonStaffSlot = 10003;
 
 class PlayStores : public testing::Test {
@@ -28,7 +39,8 @@ protected:
         slots.insert(slots.end(), {1, 2, 3, 4, 101, 201, 10001, 11001, 12001});
         park::SaveOpenSlots(game, slots);
         park::SkipTutorial(game);
-        game.WriteSettings(R"({"ads": {"seconds": 1}, "remote_config": {"itst_idle_showlv": 99, "itst_swt_showlv": 99}})");
+        game.WriteSettings(
+            R"({"ads": {"seconds": 1}, "remote_config": {"itst_idle_showlv": 99, "itst_swt_showlv": 99}})");
     }
 
     // Tourists who have seen everything but that store.

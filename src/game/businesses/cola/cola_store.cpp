@@ -35,7 +35,8 @@ void ColaStore::Describe(Fields& fields) {
 }
 
 void ColaStore::Validate() const {
-    Require(_objOutOfCola && _tfDropPos && _arrRobotPathObj.size() > 1, "it needs its sign, drop point and flight path");
+    Require(_objOutOfCola && _tfDropPos && _arrRobotPathObj.size() > 1,
+            "it needs its sign, drop point and flight path");
 }
 
 void ColaStore::OnWake() {
@@ -84,7 +85,8 @@ void ColaStore::JoinStore(bool joinIn) {
 }
 
 void ColaStore::CallRobot() {
-    if (ColaStoreOutlook::inst()) TweenTraverser::To(1, kRobots, kRobotLaunchSeconds, {this, &ColaStore::OnCallOneRobot});
+    if (ColaStoreOutlook::inst())
+        TweenTraverser::To(1, kRobots, kRobotLaunchSeconds, {this, &ColaStore::OnCallOneRobot});
 }
 
 void ColaStore::OnCallOneRobot(int) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "bindings/ParkScene/UIVendingScreenCom.h"
+#include "foundation/motion/virtual_stacker.h"
 #include "game/park/rides/conductor_sits.h"
 #include "game/park/rides/rides_outlook.h"
 #include "game/park/rides/store_rides.h"
 #include "game/park/tourists/carriable_item.h"
-#include "foundation/motion/virtual_stacker.h"
 #include "windows/world_ui_probe.h"
 
 namespace quindle {

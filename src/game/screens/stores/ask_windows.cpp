@@ -18,7 +18,8 @@ constexpr WindowId kOtherAsks[] = {WindowId::TOILET_PAPER_ASK, WindowId::FIRE_AS
 // A store can sell out while the player is anywhere, and its notice must not get in the way of another job.
 bool IsPlayerOnAnotherJob() {
     const ParkPlayerCenter* players = ParkPlayerCenter::inst();
-    return (players && players->curWorker() != PlayerType::CEO) || std::ranges::any_of(kOtherAsks, WindowManager::IsOpened);
+    return (players && players->curWorker() != PlayerType::CEO) ||
+           std::ranges::any_of(kOtherAsks, WindowManager::IsOpened);
 }
 
 template <class Frame>

@@ -7,7 +7,7 @@ struct Store {
     const char* id;
     const char* itemClass;
     std::vector<const char*> stockKeys;
-    int firstStock, byHand, byVideo;
+    int byHand, byVideo;
     // Arguments of `walk`; cola sells by itself.
     const char* salesPost;
     const char* restockPost;
@@ -18,29 +18,27 @@ struct Store {
 
 const Store kBalloons{"BALLOON",
                       "BalloonFloater",
-                      {"balloon_normal", "balloon_vip"},
-                      3,
-                      2,
-                      10,
+                      {"balloon_normal", "balloon_vip"}, 2, 10,
                       "12.75 21.7",
-                      "5.6 21.8",
+                      "7.2 21.4",
                       "BALLOON_ASK",
                       "BALLOON_MAKE",
                       "BALLOON_STORE"};
-const Store kHats{"HAT",        "Hat",      {"hat_in_store"}, 3,          2,          10,
-                  "12.75 67.7", "5.6 67.8", "HAT_ASK",        "HAT_MAKE", "HAT_STORE"};
-const Store kCola{"COLA",     "Cola",        {"cola_in_store"}, 5, 6, 30, nullptr, "33 24",
+const Store kHats{"HAT",        "Hat",      {"hat_in_store"}, 2, 10,
+                  "12.75 67.7", "7.2 67.4", "HAT_ASK",        "HAT_MAKE", "HAT_STORE"};
+const Store kCola{"COLA",     "Cola",        {"cola_in_store"}, 6, 30, nullptr, "33 24",
                   "COLA_ASK", "COLA_MOVING", "COLA_WORKER"};
 constexpr int kBalloonStaffSlot = 10003;
+constexpr int kColaPile = 13, kColaPrice = 40, kFirstMoney = 100;
 
 class PlayStores : public testing::Test {
 protected:
     void SavePark(std::vector<int> slots) {
+        game.WriteSettings(
+            R"({"ads": {"seconds": 1}, "remote_config": {"itst_idle_showlv": 99, "itst_swt_showlv": 99}})");
         slots.insert(slots.end(), {1, 2, 3, 4, 101, 201, 10001, 11001, 12001});
         park::SaveOpenSlots(game, slots);
         park::SkipTutorial(game);
-        game.WriteSettings(
-            R"({"ads": {"seconds": 1}, "remote_config": {"itst_idle_showlv": 99, "itst_swt_showlv": 99}})");
     }
 
     // Tourists who have seen everything but that store.
@@ -61,6 +59,18 @@ protected:
         int64_t stock = 0;
         for (const char* key : store.stockKeys) stock += game.Pref(key).IsNull() ? 0 : game.Pref(key).AsInt();
         return stock;
+    }
+
+    // The stock and what was sold, for cola goes on selling all the while.
+    int64_t Supplied(const Store& store) {
+        if (store.salesPost) return Stock(store);
+        game.Wait(1);
+        game.Do("focus 0");
+        const std::string pile = Json::Parse(game.Pref("rides_inst").AsString())["moneyStrInHub"][kColaPile].AsString();
+        const int64_t takings = std::stoll("0" + pile) + std::stoll(game.State()["money"].AsString()) - kFirstMoney;
+        const int64_t supplied = Stock(store) + takings / kColaPrice;
+        game.Do("focus 1");
+        return supplied;
     }
 
     void Tap(std::string_view window, std::string_view button) {
@@ -98,8 +108,12 @@ class PlayEachStore : public PlayStores, public testing::WithParamInterface<cons
 protected:
     const Store& store = *GetParam();
 };
-INSTANTIATE_TEST_SUITE_P(, PlayEachStore, testing::Values(&kBalloons, &kHats, &kCola),
-                         [](const auto& test) { return std::string(test.param->id); });
+// Names the tests, which would otherwise show an address.
+void PrintTo(const Store* store, std::ostream* out) {
+    *out << store->id;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayEachStore, testing::Values(&kBalloons, &kHats, &kCola));
 
 TEST_P(PlayEachStore, SellsOutThenIsRestockedByHandAndSellsAgain) {
     SavePark({});
@@ -116,12 +130,12 @@ TEST_P(PlayEachStore, SellsOutThenIsRestockedByHandAndSellsAgain) {
     };
     EXPECT_EQ(std::ranges::count_if(items, isCarried), 1);
 
+    const int64_t before = Supplied(store);
     game.Do("restock {}", store.id);
-    EXPECT_EQ(Stock(store), store.byHand);
+    EXPECT_EQ(Supplied(store), before + store.byHand);
     EXPECT_FALSE(game.IsOpen(store.ask));
     ExpectFreeToWalk();
 
-    game.Do("tourists 2");
     if (store.salesPost) game.Do("walk {}", store.salesPost);
     game.WaitUntil([&](const Json&) { return Stock(store) < store.byHand; }, 300);
 }
@@ -131,14 +145,14 @@ TEST_P(PlayEachStore, AVideoRefillsItAndTheStockOutlastsTheRun) {
     Tap(store.ask, "btnGetStaff");
     WatchVideo();
     game.Wait(8);
-    EXPECT_EQ(Stock(store), store.byVideo);
+    EXPECT_EQ(Supplied(store), store.byVideo);
     EXPECT_FALSE(game.IsOpen(store.ask));
     EXPECT_EQ(park::CountActive(game, "ColaRobot"), 0);
     ExpectFreeToWalk();
 
     game.Quit();
     park::Enter(game);
-    EXPECT_EQ(Stock(store), store.byVideo);
+    EXPECT_EQ(Supplied(store), store.byVideo);
     if (store.salesPost) {
         EXPECT_EQ(park::CountActive(game, store.itemClass), store.byVideo);
     }
@@ -163,7 +177,7 @@ TEST_P(PlayEachStore, LeavingItsGameHalfwayMakesNothingAndItCanBePlayedAgain) {
     ExpectFreeToWalk();
 
     game.Do("restock {}", store.id);
-    EXPECT_EQ(Stock(store), store.byHand);
+    EXPECT_EQ(Supplied(store), store.byHand);
 }
 
 TEST_F(PlayStores, SwipesTheWrongWayMakeNothing) {

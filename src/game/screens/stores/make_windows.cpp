@@ -29,7 +29,8 @@ protected:
 
     // The finger's move since the last one, in stage units.
     virtual void OnSwipe(Vec2 move) = 0;
-    virtual void OnReward() = 0;
+
+    Frame* uiPanel() const { return dynamic_cast<Frame*>(contentPane()); }
 
     void InitView() override {
         uiPanel()->ctrlState->SetPage(kMakingPage);
@@ -40,7 +41,6 @@ protected:
     void InitControl() override {
         CloseOnClick(uiPanel()->btnExit);
         CloseOnClick(uiPanel()->btnNoThanks);
-        uiPanel()->btnMoreBalloon->OnVideoRwd.Add(this, [this](bool) { OnReward(); });
         _gesture = std::make_unique<ui::SwipeGesture>(this);
         _gesture->onBegin.Add(this, &MakeWindow::OnFingerIn);
         _gesture->onMove.Add(this, &MakeWindow::OnFingerMoving);
@@ -56,8 +56,6 @@ protected:
 
 private:
     static constexpr int kMakingPage = 0, kDonePage = 1;
-
-    Frame* uiPanel() const { return dynamic_cast<Frame*>(contentPane()); }
 
     void OnFingerIn() { _lastPos = _gesture->position; }
     void OnFingerMoving() { OnSwipe(_gesture->position - std::exchange(_lastPos, _gesture->position)); }
@@ -85,6 +83,11 @@ class BalloonMakeWindow : public MakeWindow<UI::Game::UIBalloonMakeFrame> {
         if (PumperSwinger* pump = PumperSwinger::inst()) pump->Join({this, &BalloonMakeWindow::OnOneBalloonMade});
     }
 
+    void InitControl() override {
+        MakeWindow::InitControl();
+        uiPanel()->btnMoreBalloon->OnVideoRwd.Add(this, &BalloonMakeWindow::OnMoreBalloonView);
+    }
+
     void PutPropsAway() override {
         if (PumperSwinger* pump = PumperSwinger::inst()) pump->Exit();
     }
@@ -98,7 +101,7 @@ class BalloonMakeWindow : public MakeWindow<UI::Game::UIBalloonMakeFrame> {
         CountOneMade();
     }
 
-    void OnReward() override {
+    void OnMoreBalloonView(bool) {
         StoreRewards::GrantBalloons();
         Close();
     }
@@ -115,6 +118,7 @@ class HatMakeWindow : public MakeWindow<UI::Game::UIHatMakeFrame> {
 
     void InitControl() override {
         MakeWindow::InitControl();
+        uiPanel()->btnMoreBalloon->OnVideoRwd.Add(this, &HatMakeWindow::OnMoreBoxView);
         onTouchBegin.Add(this, &HatMakeWindow::LowerKnife);
         onTouchEnd.Add(this, &HatMakeWindow::RaiseKnife);
     }
@@ -144,7 +148,7 @@ class HatMakeWindow : public MakeWindow<UI::Game::UIHatMakeFrame> {
         if (!isDone()) HatBox::inst()->Reload();
     }
 
-    void OnReward() override {
+    void OnMoreBoxView(bool) {
         Close();
         StoreRewards::OpenHatGift();
     }

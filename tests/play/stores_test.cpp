@@ -16,18 +16,11 @@ struct Store {
     const char* camera;
 };
 
-const Store kBalloons{"BALLOON",
-                      "BalloonFloater",
-                      {"balloon_normal", "balloon_vip"}, 2, 10,
-                      "12.75 21.7",
-                      "7.2 21.4",
-                      "BALLOON_ASK",
-                      "BALLOON_MAKE",
-                      "BALLOON_STORE"};
-const Store kHats{"HAT",        "Hat",      {"hat_in_store"}, 2, 10,
-                  "12.75 67.7", "7.2 67.4", "HAT_ASK",        "HAT_MAKE", "HAT_STORE"};
-const Store kCola{"COLA",     "Cola",        {"cola_in_store"}, 6, 30, nullptr, "33 24",
-                  "COLA_ASK", "COLA_MOVING", "COLA_WORKER"};
+const Store kBalloons{
+    "BALLOON",      "BalloonFloater", {"balloon_normal", "balloon_vip"}, 2, 10, "12.75 21.7", "7.2 21.4", "BALLOON_ASK",
+    "BALLOON_MAKE", "BALLOON_STORE"};
+const Store kHats{"HAT", "Hat", {"hat_in_store"}, 2, 10, "12.75 67.7", "7.2 67.4", "HAT_ASK", "HAT_MAKE", "HAT_STORE"};
+const Store kCola{"COLA", "Cola", {"cola_in_store"}, 6, 30, nullptr, "33 24", "COLA_ASK", "COLA_MOVING", "COLA_WORKER"};
 constexpr int kBalloonStaffSlot = 10003;
 constexpr int kColaPile = 13, kColaPrice = 40, kFirstMoney = 100;
 

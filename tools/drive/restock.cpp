@@ -18,7 +18,7 @@ constexpr int kSwipeFrames = 14;
 constexpr float kPatience = 3;
 // Longer than a card takes to slide in.
 constexpr int kSettleFrames = 25;
-// From a post or a zone to the free ground before it.
+// From a post to the free ground before it.
 const Vec3 kStepOff{0, 0, -1.6f};
 
 Vec3 PlaceOf(std::string_view name) {
@@ -59,9 +59,7 @@ void CutHatBoxes() {
 
 void CarryCola() {
     WalkTo(PlaceOf("ColaTruckStop"));
-    // The worker stops by itself at the intake's edge, which a walk would take for being stuck.
-    WalkTo(PlaceOf("ColaIntake") + kStepOff);
-    Swipe({0.5f, 0.6f}, {0.5f, 0.4f});
+    WalkTo(PlaceOf("ColaIntake"));
 }
 
 struct Store {

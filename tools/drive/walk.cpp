@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "foundation/base/vector_extensions.h"
 #include "game/park/avatar/park_player.h"
+#include "game/park/avatar/park_player_mover.h"
 #include "game/park/mode/gaming_center.h"
 
 namespace quindle::drive {
@@ -108,7 +109,9 @@ void WalkTo(Vec3 goal) {
 
         Thumb thumb;
         if (std::ranges::all_of(corners, [&](Vec3 corner) { return SteerTo(thumb, corner); })) return;
-        if (IsLocked(BreakJoyStickType::UI) && Length(WayTo(goal)) < kPostReach) return;
+        const auto* mover = body.Get<ParkPlayerMover>();
+        const bool isStopped = IsLocked(BreakJoyStickType::UI) || (mover && mover->isFrozen());
+        if (isStopped && Length(WayTo(goal)) < kPostReach) return;
     }
     const Vec3 place = ParkPlayerCenter::inst()->PosPlayer();
     throw CommandError("stuck at {:.1f} {:.1f}", place.x, place.z);

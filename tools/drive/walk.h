@@ -6,7 +6,7 @@
 namespace quindle::drive {
 
 // Steers the body on duty there and lets go. It waits while the tutorial holds the joystick, and counts as arrived
-// when a window stops it just short. Throws CommandError when it cannot arrive.
+// when a window or the end of a job stops it just short. Throws CommandError when it cannot arrive.
 void WalkTo(Vec3 goal);
 
 }  // namespace quindle::drive

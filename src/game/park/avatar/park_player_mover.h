@@ -13,6 +13,8 @@ public:
     void OffDuty() override { object()->SetActive(false); }
     void Teleport(const SceneObject* place) { PlaceBody(*object(), *place); }
 
+    bool isFrozen() const { return _freeze; }
+
     void Describe(Fields& fields) override;
     void Validate() const override { ValidateLegs(*object()); }
     void OnStart() override { InitLegs(*object()); }

@@ -17,7 +17,7 @@ const Weather& Environment::Current() {
 void Environment::Describe(Fields& fields) {
     fields("sky", weather.sky)("haze", weather.haze)("hazeStart", weather.hazeStart)("hazeEnd", weather.hazeEnd);
     fields("sunDirection", weather.sunDirection)("sunlight", weather.sunlight)("shade", weather.shade);
-    fields("shadow", weather.shadow);
+    fields("waterLight", weather.waterLight)("shadow", weather.shadow);
 }
 
 void Environment::Validate() const {

@@ -19,6 +19,8 @@ struct Weather {
     // These multiply the lit and the shaded sides.
     Color sunlight{1.03f, 1.0f, 0.95f};
     Color shade{0.78f, 0.775f, 0.93f};
+    // Multiplies water, which has no sides.
+    Color waterLight{1, 1, 1};
     // Taken away from the ground under a shadow.
     Color shadow{0.2f, 0.17f, 0.08f};
 };

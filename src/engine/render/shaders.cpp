@@ -69,6 +69,7 @@ uniform vec3 shade;
 uniform vec4 haze;  // its colour, and the most of it that this material takes on
 uniform sampler2D picture;
 uniform vec3 deepWater;
+uniform vec3 waterLight;
 uniform float time;
 
 out vec4 result;
@@ -98,7 +99,7 @@ void main() {
     float near = clamp(gl_FragCoord.w * 110.0 - 0.35, 0.0, 1.0);
     color.rgb = mix(color.rgb, deepWater, 0.55 * (swell.x + swell.y) * 0.5 + 0.25 * (0.4 - crest) * near);
     float glint = clamp((crest - 0.93 + 0.08 * (swell.x - swell.y)) * 22.0, 0.0, 1.0);
-    color.rgb = mix(color.rgb, vec3(1.0), 0.6 * near * glint);
+    color.rgb = mix(color.rgb, vec3(1.0), 0.6 * near * glint) * waterLight;
 #else
     color.rgb *= mix(shade, sunlight, smoothstep(0.0, 1.0, surface.x));
 #endif

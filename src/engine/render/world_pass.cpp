@@ -163,6 +163,7 @@ void WorldPass::UseMaterial(const Material& material, unsigned features) {
     program.Set("hazePlane", HazePlane(material.haze));
     program.Set("solidAlpha", solidAlpha);
     if (material.shading == Shading::Water) {
+        program.Set("waterLight", weather.waterLight.rgb());
         program.Set("deepWater", Vec3(material.Find(kDeepWater).value_or(color)));
         program.Set("time", std::fmod(Time::Now(), kWavePeriod));
     }

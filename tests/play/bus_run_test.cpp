@@ -182,6 +182,31 @@ TEST_P(EveryLevel, IsWonByTheBotWithEveryBusAndWithoutAWreck) {
         EXPECT_THAT(Events(game, "traffic_accident"), ::testing::IsEmpty());
     }
 }
+
+TEST_P(EveryLevel, LetsARebornBusTakeOffFromTheRoadThatItIsOn) {
+    constexpr float kRebirthReach = 8, kRunAfterTakeOff = 30;
+    Game game;
+    game.Set("cur_lv", GetParam());
+    game.Boot();
+    std::vector<float> takeOffs;
+    std::vector<std::pair<float, float>> roads;
+    for (const Json& box : game.Find("BoxCollider")) {
+        const float middle = box["position"][0].AsFloat() + box["fields"]["center"][0].AsFloat();
+        const float half = box["fields"]["size"][0].AsFloat() / 2;
+        if (box["name"] == "take_off") takeOffs.push_back(middle);
+        if (box["name"] == "road") roads.emplace_back(middle - half, middle + half);
+    }
+
+    const auto stations = game.Find("BusStation");
+    EXPECT_GE(stations.size(), 2);
+    for (const Json& station : stations) {
+        const float x = station["position"][0].AsFloat();
+        const auto road = std::ranges::find_if(roads, [x](auto each) { return each.first < x && x < each.second; });
+        ASSERT_NE(road, roads.end()) << x;
+        EXPECT_THAT(takeOffs, ::testing::Contains(::testing::AllOf(::testing::Gt(x + kRebirthReach),
+                                                                   ::testing::Le(road->second - kRunAfterTakeOff))));
+    }
+}
 INSTANTIATE_TEST_SUITE_P(BusRun, EveryLevel, ::testing::Range(1, kLevels + 1), ::testing::PrintToStringParamName());
 
 TEST(TestTrack, TheCarAndTheTrainGetThroughAHitAndACrashToTheFinish) {

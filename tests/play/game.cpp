@@ -39,10 +39,14 @@ void Game::Launch() {
     _answers = fdopen(fromGame[0], "r");
 }
 
-Json Game::Try(const std::string& command) {
+void Game::Start(const std::string& command) {
     if (_process == 0) Launch();
     std::fprintf(_commands, "%s\n", command.c_str());
     std::fflush(_commands);
+}
+
+Json Game::Try(const std::string& command) {
+    Start(command);
     std::string answer;
     for (int letter; (letter = getc_unlocked(_answers)) != '\n'; answer += static_cast<char>(letter)) {
         if (letter == EOF) throw ContentError("the game died in \"{}\"", command);

@@ -25,6 +25,10 @@ public:
     }
     // The answer, error or not.
     Json Try(const std::string& command);
+    // Does not wait for the answer, so only Kill may follow.
+    void Start(const std::string& command);
+    // For the next launch.
+    void SetOptions(std::vector<std::string> options) { _options = std::move(options); }
 
     Json State() { return Do("step 0"); }
     Json Wait(float seconds);

@@ -20,8 +20,7 @@ void SaveTourists(Game& game, int count, int markToured) {
 }
 
 void SkipTutorial(Game& game) {
-    constexpr int kSteps = 66;
-    game.Set("guide_mark", std::string(kSteps, '1'));
+    game.Set("guide_mark", std::string(kTutorialSteps, '1'));
 }
 
 Json Enter(Game& game) {

@@ -13,6 +13,8 @@ inline constexpr const char* kFirstRidePost = "-9.25 21.7";
 inline constexpr const char* kFirstRidePile = "-6.4 21.8";
 inline constexpr const char* kBusStop = "6 -4.8";
 
+inline constexpr int kTutorialSteps = 66;
+
 // These three come before the first step. Slots 1 to 8 bring their regions; piles are amounts by MoneyHubID.
 void SaveOpenSlots(Game& game, const std::vector<int>& slots, const std::vector<std::string>& piles = {});
 void SaveTourists(Game& game, int count, int markToured = 1);

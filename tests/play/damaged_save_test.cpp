@@ -1,0 +1,172 @@
+// Whatever a saved value has become, the game starts, says what it reset, keeps the other values and can be played.
+#include "engine/storage/prefs_database.h"
+#include "play/park.h"
+#include "play/saves.h"
+
+namespace quindle {
+namespace {
+
+// A sound value for every key that the late save lacks. Records and lists are stored as their text.
+constexpr std::string_view kOtherKeys = R"({
+    "DataUpdateVersion": 2, "installation_utc": "1767000000", "coin_cnt": 5, "money_robot_big": "700",
+    "daily_reset": {"LoginDay": 3, "LastLoginUtc": 1767100000, "JoinGameCnt": 2, "HasSign": false},
+    "free_gem_utc": "1767000000", "park_star_cnt": 120, "island_star_cnt": 40, "game_type": 1,
+    "rides_up_attr": [{"rideId": 1, "maxTrIdx": 1, "profitIdx": 1}, {"rideId": 2, "maxTrIdx": 2, "profitIdx": 0}],
+    "balloon_normal": 7, "balloon_vip": 3, "hat_in_store": 5, "cola_in_store": 9,
+    "cur_unlocked_vehicle": 2, "unlocked_park_vehicle": {"Items": [2]}, "try_vehicle": 1,
+    "tourist_data": {"lstTouristData": [{"markToured": 1, "markVip": 0, "markType": 0, "orderId": -1},
+                                        {"markToured": 3, "markVip": 2, "markType": 1, "orderId": 4}]},
+    "items_inst": {"lstItems": [{"id": 1, "num": 4}], "lstItems4Check": [1]},
+    "counter_offline": {"cost": 5, "earn": 9, "dur": 30, "cutTicket": 2},
+    "tycoon_exp": 10, "tycoon_lv": 2, "bus_buy_info": 7, "bus_using": 2, "quest_mark": "111",
+    "global_buffer": {"durSegway": 20, "durExciting": 20, "perfitSuperPack": 0, "durProfit": 20},
+    "toilet_info": {"lstToiletInfo": [{"paper": 3, "pollut": 1}, {"paper": 0, "pollut": 2}]},
+    "toilet_cleaner_time": 30.5, "next_fire_time": 200, "cnt_fire_complete": 1,
+    "has_buy_no_ad": 0, "purchased_items": {"Items": ["gems"]}, "discounted_product_idx": 1,
+    "discount_end_time": 1767270000, "accu_paid_0_025": 1, "accu_paid_0_045": 1,
+    "sfx_mute": 1, "music_mute": 1, "vibrate": 1, "langue_code": "en_US", "offline_consent": 1,
+    "zenkora_installation_utc": "1767000000", "zenkora_installation_country": "US", "zenkora_app_set_id": 1,
+    "zenkora_google_install": {"utm_source": "a"}, "zenkora_fb_link_cache": "quindle://park",
+    "zenkora_total_accumulate_paid": 0.5, "zenkora_threshold_index": 0.004, "zenkora_ad_profile_info": {}
+})";
+
+// Of these a launch reads only whether they are there, or nothing, so it has nothing to say about them.
+const std::set<std::string> kUnread = {"coin_cnt",        "try_vehicle",     "accu_paid_0_025",   "accu_paid_0_045",
+                                       "offline_consent", "langue_code",     "zenkora_app_set_id"};
+// What the player would miss most. A visit to the park changes none of them.
+constexpr const char* kWitnesses[] = {"gem_cnt",       "bus_buy_info", "island_star_cnt", "island_region_unlocked",
+                                      "park_star_cnt", "rides_up_attr", "sfx_mute",       "installation_utc"};
+
+enum class Damage { Rubbish, WrongType, Negative, Huge, Largest, Zero, OddRecords };
+
+void PrintTo(Damage damage, std::ostream* out) {
+    *out << std::array{"Rubbish", "WrongType", "Negative", "Huge", "Largest", "Zero", "OddRecords"}[static_cast<int>(damage)];
+}
+
+bool IsComposite(const Json& value) {
+    return value.IsRecord() || value.IsArray();
+}
+
+// With records and lists as such, not as texts.
+Json SoundSave() {
+    Json save = SaveAt(Stage::Late);
+    save.Set("rides_inst", Json::Parse(save["rides_inst"].AsString()));
+    for (Json& slot : save.Find("rides_inst")->Find("allRides")->items()) slot.Set("payed", 0).Set("payedStr", "0");
+    const Json others = Json::Parse(kOtherKeys);
+    for (const auto& [key, value] : others.members()) save.Set(key, value);
+    return save;
+}
+
+Json SpoilSimple(const Json& value, Damage damage) {
+    const auto inKind = [&value](const Json& number) { return value.IsString() ? Json(number.Dump()) : number; };
+    switch (damage) {
+        case Damage::Rubbish: return "{\"\x01\xc3\xbf%s{0}[b]<";
+        case Damage::WrongType: return value.IsNumber() ? Json("12") : Json(1.5);
+        case Damage::Negative: return inKind(-2'000'000'000);
+        case Damage::Huge: return value.IsString() ? Json(std::string(400, '9')) : value.IsInteger() ? Json(INT64_MAX) : Json(1e300);
+        case Damage::Largest: return inKind(INT32_MAX);
+        case Damage::Zero: return inKind(0);
+        case Damage::OddRecords: break;
+    }
+    return value;
+}
+
+// The record stays well-formed. Slots keep their numbers, or the rest of theirs would never be looked at.
+Json SpoilContents(Json value, Damage damage) {
+    if (value.IsRecord()) {
+        for (auto& [key, member] : value.members()) {
+            if (key != "numSlot" && key != "rideId") member = SpoilContents(member, damage);
+        }
+    } else if (value.IsArray()) {
+        for (Json& item : value.items()) item = SpoilContents(item, damage);
+        if (damage != Damage::OddRecords) return value;
+        const Json strays = Json::Parse(R"([null, [], 7, "x", {}, {"numSlot": -4, "rideId": -4, "utcUnlocked": "1"},
+                                            {"numSlot": 77777, "rideId": 77777, "utcUnlocked": "1"}])");
+        const Json::Items sound = value.items();
+        for (int copy = 0; copy < 100; ++copy) value.items().insert(value.items().end(), sound.begin(), sound.end());
+        value.items().insert(value.items().begin(), strays.items().begin(), strays.items().end());
+    } else {
+        return SpoilSimple(value, damage);
+    }
+    return value;
+}
+
+Json Stored(const Json& value) {
+    return IsComposite(value) ? Json(value.Dump()) : value;
+}
+
+// The value as a whole, and for a record also what it holds.
+Json::Items SpoiltForms(const Json& sound, Damage damage) {
+    Json::Items forms;
+    if (damage != Damage::OddRecords) forms.push_back(SpoilSimple(Stored(sound), damage));
+    if (IsComposite(sound)) forms.push_back(SpoilContents(sound, damage).Dump());
+    return forms;
+}
+
+void Launch(Game& game, const Json& save, const Json& spoilt) {
+    for (const auto& [key, value] : save.members()) game.Set(key, Stored(spoilt.Has(key) ? spoilt[key] : value));
+    park::Enter(game);
+    ExpectNoErrors(game);
+}
+
+const auto kDamages = testing::Values(Damage::Rubbish, Damage::WrongType, Damage::Negative, Damage::Huge,
+                                      Damage::Largest, Damage::Zero, Damage::OddRecords);
+
+using DamagedSave = testing::TestWithParam<Damage>;
+TEST_P(DamagedSave, WithAllOtherKeysSpoiltAtOnceTheBuiltParkCanBePlayed) {
+    const Json save = SoundSave();
+    Json spoilt = Json::Record();
+    for (const auto& [key, value] : save.members()) {
+        const Json::Items forms = SpoiltForms(value, GetParam());
+        if (!forms.empty() && key != "rides_inst" && key != "island_region_unlocked") spoilt.Set(key, forms.back());
+    }
+    Game game;
+    Launch(game, save, spoilt);
+    ExpectToCarryOn(game);
+}
+INSTANTIATE_TEST_SUITE_P(DamagedSave, DamagedSave, kDamages, testing::PrintToStringParamName());
+
+using LongDamagedSave = testing::TestWithParam<Damage>;
+TEST_P(LongDamagedSave, EachKeyInTurnCostsOnlyItself) {
+    const Json save = SoundSave();
+    for (const auto& [key, value] : save.members()) {
+        for (const Json& form : SpoiltForms(value, GetParam())) {
+            SCOPED_TRACE(fmt::format("{} = {:.200}", key, form.Dump()));
+            Game game;
+            EXPECT_NO_THROW({
+                Launch(game, save, Json::Record({{key, form}}));
+                for (const char* witness : kWitnesses) {
+                    if (witness == key) continue;
+                    EXPECT_EQ(game.Pref(witness), Stored(save[witness])) << witness;
+                }
+                // These decide what stands in the park, and so whether the player can get on.
+                if (key == "rides_inst" || key == "island_region_unlocked" || key == "guide_mark") ExpectToCarryOn(game);
+                game.Quit();
+            });
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(LongDamagedSave, LongDamagedSave, kDamages, testing::PrintToStringParamName());
+
+TEST(DamagedKeys, TheLogNamesEachOneThatWasReset) {
+    const Json save = SoundSave();
+    Json spoilt = Json::Record();
+    for (const auto& [key, value] : save.members()) spoilt.Set(key, SpoilSimple(Stored(value), Damage::WrongType));
+    Game game;
+    Launch(game, save, spoilt);
+    const std::string log = game.Do("log").Dump();
+    for (const auto& [key, value] : save.members()) EXPECT_TRUE(kUnread.contains(key) || log.find(key) != log.npos) << key;
+}
+
+TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
+    const Json save = SoundSave();
+    Game game({"--size", "90x160"});
+    Launch(game, save, Json::Record());
+    EXPECT_THAT(game.Do("log").Dump(), testing::Not(testing::ContainsRegex("saved|preference")));
+    game.Do("monkey 200");
+    game.Quit();
+    for (const auto& [key, value] : PrefsDatabase(game.folder() / "prefs.db").ReadAll()) EXPECT_TRUE(save.Has(key)) << key;
+}
+
+}  // namespace
+}  // namespace quindle

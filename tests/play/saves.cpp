@@ -1,0 +1,63 @@
+#include "play/saves.h"
+
+#include "play/park.h"
+
+namespace quindle {
+namespace {
+
+// A round of bus and park, with time to spare.
+constexpr int kRoundSeconds = 330;
+
+Json Building(const std::vector<int>& slots, const Json& others) {
+    Game game;
+    park::SaveOpenSlots(game, slots, {"40", "900", "75"});
+    park::SaveTourists(game, 40);
+    Json save = others;
+    for (const char* key : {"rides_inst", "island_region_unlocked", "tourist_data"}) save.Set(key, game.Pref(key));
+    return save;
+}
+
+Json MiddleSave() {
+    return Building({1, 2, 3, 101, 103, 201, 203, 301, 401, 9901, 10001, 12001},
+                    Json::Record({{"cur_lv", 7}, {"coin_cnt_big", "30000"}, {"island_star_cnt", 250}, {"gem_cnt", 9}}));
+}
+
+Json LateSave() {
+    std::vector<int> slots;
+    for (const Json& row : Assets::Require<JsonAsset>("tables/slot_unlock")->json.items()) {
+        slots.push_back(row["numSlot"].AsInt());
+    }
+    // The last ride and some staff are left to buy.
+    for (const int slot : {1301, 1303, 1203, 9903, 11003}) std::erase(slots, slot);
+    return Building(slots, Json::Record({{"cur_lv", 41},
+                                         {"coin_cnt_big", "40000000"},
+                                         {"gem_cnt", 300},
+                                         {"guide_mark", std::string(park::kTutorialSteps, '1')}}));
+}
+
+}  // namespace
+
+Json SaveAt(Stage stage) {
+    return stage == Stage::Fresh ? Json::Record() : stage == Stage::Middle ? MiddleSave() : LateSave();
+}
+
+void Load(Game& game, const Json& save) {
+    for (const auto& [key, value] : save.members()) game.Set(key, value);
+}
+
+void ExpectNoErrors(Game& game) {
+    if (game.State()["errors"] != 0) ADD_FAILURE() << "errors were logged: " << game.Do("log")["lines"].Dump(2);
+}
+
+void ExpectToCarryOn(Game& game) {
+    const Json before = game.State();
+    const Json after = game.Do("play game {}", kRoundSeconds);
+    EXPECT_GT(after["level"].AsInt(), before["level"].AsInt()) << before.Dump() << "\n" << after.Dump();
+    ExpectNoErrors(game);
+}
+
+void PrintTo(Stage stage, std::ostream* out) {
+    *out << std::array{"Fresh", "Middle", "Late"}[static_cast<int>(stage)];
+}
+
+}  // namespace quindle

@@ -1,0 +1,22 @@
+// Saves from several points of the game, for the tests that must hold wherever the player is.
+#pragma once
+
+#include "play/game.h"
+
+namespace quindle {
+
+// In the middle one the tutorial is still under way; the late one has nearly everything built and staffed.
+enum class Stage { Fresh, Middle, Late };
+
+// The preferences by key.
+Json SaveAt(Stage stage);
+// Before the first step.
+void Load(Game& game, const Json& save);
+
+// Fails the test unless the bot, from wherever the game is, gets through a level and nothing has logged an error.
+void ExpectToCarryOn(Game& game);
+void ExpectNoErrors(Game& game);
+
+void PrintTo(Stage stage, std::ostream* out);
+
+}  // namespace quindle

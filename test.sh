@@ -20,5 +20,5 @@ if $long; then
     build sanitize build-sanitize
     ASAN_OPTIONS=detect_leaks=0 run_tests build-sanitize --exclude-regex 'LongPlay\.'
 else
-    run_tests build --exclude-regex '\.Long[A-Za-z]*\.'
+    run_tests build --exclude-regex '\.Long[A-Za-z]*[./]'
 fi

@@ -9,7 +9,7 @@ namespace {
 // A sound value for every key that the late save lacks. Records and lists are stored as their text.
 constexpr std::string_view kOtherKeys = R"({
     "DataUpdateVersion": 2, "installation_utc": "1767000000", "coin_cnt": 5, "money_robot_big": "700",
-    "daily_reset": {"LoginDay": 3, "LastLoginUtc": 1767100000, "JoinGameCnt": 2, "HasSign": false},
+    "daily_reset": {"LoginDay": 3, "LastLoginUtc": 1767100000, "JoinGameCnt": 2, "HasSign": 0},
     "free_gem_utc": "1767000000", "park_star_cnt": 120, "island_star_cnt": 40, "game_type": 1,
     "rides_up_attr": [{"rideId": 1, "maxTrIdx": 1, "profitIdx": 1}, {"rideId": 2, "maxTrIdx": 2, "profitIdx": 0}],
     "balloon_normal": 7, "balloon_vip": 3, "hat_in_store": 5, "cola_in_store": 9,
@@ -32,7 +32,7 @@ constexpr std::string_view kOtherKeys = R"({
 
 // Of these a launch reads only whether they are there, or nothing, so it has nothing to say about them.
 const std::set<std::string> kUnread = {"coin_cnt",        "try_vehicle",     "accu_paid_0_025",   "accu_paid_0_045",
-                                       "offline_consent", "langue_code",     "zenkora_app_set_id"};
+                                       "offline_consent", "langue_code",     "zenkora_app_set_id", "counter_offline", "tycoon_exp", "tycoon_lv", "quest_mark"};
 // What the player would miss most. A visit to the park changes none of them.
 constexpr const char* kWitnesses[] = {"gem_cnt",       "bus_buy_info", "island_star_cnt", "island_region_unlocked",
                                       "park_star_cnt", "rides_up_attr", "sfx_mute",       "installation_utc"};
@@ -51,7 +51,10 @@ bool IsComposite(const Json& value) {
 Json SoundSave() {
     Json save = SaveAt(Stage::Late);
     save.Set("rides_inst", Json::Parse(save["rides_inst"].AsString()));
-    for (Json& slot : save.Find("rides_inst")->Find("allRides")->items()) slot.Set("payed", 0).Set("payedStr", "0");
+    for (Json& slot : save.Find("rides_inst")->Find("allRides")->items()) {
+ slot.Set("payed", 0);
+ slot.Set("payedStr", "0");
+ }
     const Json others = Json::Parse(kOtherKeys);
     for (const auto& [key, value] : others.members()) save.Set(key, value);
     return save;

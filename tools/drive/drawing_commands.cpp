@@ -13,6 +13,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr double kHitchMilliseconds = 33;
+
+// The processor time of this thread: unlike the clock on the wall, it hardly depends on what else the machine does.
+double ThreadMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -39,28 +48,56 @@ Json Shot(Arguments& arguments) {
 }
 DRIVER_COMMAND("shot", Shot);
 
-// The triangles and draw calls are those of the busiest frame.
-Json Bench(Arguments& arguments) {
-    const int frames = arguments.Count();
-    arguments.End();
-    Require(frames > 0, "expected at least one frame");
+// Draws and measures every frame that runs while it lives.
+class FrameMeter {
+public:
+    FrameMeter() { WrapFrames([this] { RunFrame(); }); }
+    FrameMeter(const FrameMeter&) = delete;
+    ~FrameMeter() { WrapFrames(nullptr); }
 
-    std::vector<double> updates, wholes;
-    DrawStats most;
-    for (int i = 0; i < frames; ++i) {
+    // The triangles and draw calls are those of the busiest frame.
+    Json Report() const {
+        Require(!_wholes.empty(), "expected at least one frame");
+        return Json::Record({{"update_ms", Spread(_updates)},
+                             {"frame_ms", Spread(_wholes)},
+                             {"main_thread_ms", Spread(_mainThread)},
+                             {"hitches", _hitches},
+                             {"triangles", _most.triangles},
+                             {"draw_calls", _most.drawCalls},
+                             {"rss_mb", ResidentMegabytes()}});
+    }
+
+private:
+    void RunFrame() {
         const Clock::time_point start = Clock::now();
-        Step();
-        updates.push_back(MillisecondsSince(start));
+        const double workBefore = ThreadMilliseconds();
+        FrameLoop::Step();
+        _updates.push_back(MillisecondsSince(start));
+        const double updateWork = ThreadMilliseconds() - workBefore;
         const DrawStats stats = Renderer::DrawFrame();
         Display::Present();
-        wholes.push_back(MillisecondsSince(start));
-        most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
+        _wholes.push_back(MillisecondsSince(start));
+        _mainThread.push_back(ThreadMilliseconds() - workBefore);
+        _most = {std::max(_most.triangles, stats.triangles), std::max(_most.drawCalls, stats.drawCalls)};
+        if (_mainThread.back() < kHitchMilliseconds) return;
+        _hitches.Push(Json::Record({{"frame", Time::FrameCount()},
+                                    {"ms", std::lround(_mainThread.back())},
+                                    {"update_ms", std::lround(updateWork)},
+                                    {"windows", State()["windows"]}}));
     }
-    return Json::Record({{"update_ms", Spread(updates)},
-                         {"frame_ms", Spread(wholes)},
-                         {"triangles", most.triangles},
-                         {"draw_calls", most.drawCalls},
-                         {"rss_mb", ResidentMegabytes()}});
+
+    std::vector<double> _updates, _wholes, _mainThread;
+    Json _hitches = Json::Array();
+    DrawStats _most;
+};
+
+// Measures a number of frames, or those of another command: "bench play level".
+Json Bench(Arguments& arguments) {
+    const std::string what = arguments.Rest();
+    Require(!what.starts_with("bench"), "that is being measured already");
+    FrameMeter meter;
+    const Json answer = Execute(std::isalpha(static_cast<unsigned char>(what[0])) ? what : "step " + what);
+    return answer.Has("error") ? answer : meter.Report();
 }
 DRIVER_COMMAND("bench", Bench);
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 
+std::function<void()> frameWrapper;
+
 struct Topics {
     std::map<std::string, Command> commands;
     std::vector<void (*)(Json&)> stateParts;
@@ -97,7 +99,11 @@ bool HasBooted() {
 
 void Step(int frames) {
     if (frames > 0 && !HasBooted()) Application::Boot();
-    for (int i = 0; i < frames; ++i) FrameLoop::Step();
+    for (int i = 0; i < frames; ++i) frameWrapper ? frameWrapper() : FrameLoop::Step();
+}
+
+void WrapFrames(std::function<void()> runFrame) {
+    frameWrapper = std::move(runFrame);
 }
 
 bool StepUntil(const std::function<bool()>& condition, float seconds) {

@@ -46,6 +46,8 @@ Json Execute(std::string_view line);
 
 // Boots the game if this is the first frame.
 void Step(int frames = 1);
+// Each frame is handed to this function, which must run it; an empty one ends that.
+void WrapFrames(std::function<void()> runFrame);
 // Steps until the condition holds. False if it still does not after that much time.
 bool StepUntil(const std::function<bool()>& condition, float seconds);
 bool HasBooted();

@@ -36,6 +36,16 @@ Json Arrive(Arguments& arguments) {
 }
 DRIVER_COMMAND("arrive", Arrive);
 
+// The short cut the other way: the next level waits, as if the bus had been taken.
+Json Leave(Arguments& arguments) {
+    arguments.End();
+    Require(HasBooted() && GamingCenter::inst() && GamingCenter::joinedIdle(), "the player is not in the park");
+    GamingCenter::inst()->JoinBus(1);
+    Require(StepUntil([] { return WindowManager::IsOpened(WindowId::MAIN); }, kLongestArrival), "no level came");
+    return State();
+}
+DRIVER_COMMAND("leave", Leave);
+
 // For tests and benchmarks of a crowded park: that many more tourists come in over the next frames.
 Json AddTourists(Arguments& arguments) {
     const int count = arguments.Count();

@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/platform/muted_libraries.h"
+
 namespace quindle {
 namespace {
 
@@ -39,13 +41,18 @@ ALuint BufferOf(const AssetRef<SoundClip>& clip) {
     return name;
 }
 
+ALCdevice* OpenDefaultDevice() {
+    const MutedLibraries muted("The sound system has stopped the game");
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 bool SoundDevice::Open() {
     if (context) return true;
     // The limiter keeps a pile of effects from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    device = alcOpenDevice(nullptr);
+    device = OpenDefaultDevice();
     context = device ? alcCreateContext(device, kAttributes) : nullptr;
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Info("There is no sound device: the game plays silently");

@@ -8,9 +8,12 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/platform/muted_libraries.h"
+
 namespace quindle {
 namespace {
 
+constexpr std::string_view kNoGraphics = "The game needs OpenGL ES 3, which this computer does not offer";
 constexpr float kWidestPicture = 9.0f / 16;
 constexpr float kMostOfTheDesktop = 0.92f;
 const Vec2i kSmallestWindow{180, 320};
@@ -59,7 +62,6 @@ struct State {
 }
 
 void CreateContext(const std::string& title, Vec2i size, Uint32 flags) {
-    constexpr std::string_view kNoGraphics = "The game needs OpenGL ES 3, which this computer does not offer";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -97,6 +99,7 @@ void ReadFromPicture() {
 }  // namespace
 
 void Display::OpenWindow(const std::string& title, int width, int height) {
+    const MutedLibraries muted(kNoGraphics);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game cannot reach a display");
     // With no display SDL falls back to one that nobody can see.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {

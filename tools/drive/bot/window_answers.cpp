@@ -17,7 +17,7 @@ const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_T
 
 // Tried in this order within the window.
 constexpr std::string_view kButtons[] = {"btnPark", "btnTryAgain", "btnThanks", "btnClose",
-                                         "btnExit", "btnNoThanks", "btnAccept"};
+                                         "btnExit", "btnNoThanks", "btnAccept", "purchaseFrame/btnExit"};
 
 }  // namespace
 

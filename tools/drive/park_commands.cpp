@@ -40,7 +40,7 @@ DRIVER_COMMAND("arrive", Arrive);
 Json Leave(Arguments& arguments) {
     arguments.End();
     Require(HasBooted() && GamingCenter::inst() && GamingCenter::joinedIdle(), "the player is not in the park");
-    GamingCenter::inst()->JoinBus(1);
+    GamingCenter::inst()->JoinBus(GamingCenter::kFromBusStop);
     Require(StepUntil([] { return WindowManager::IsOpened(WindowId::MAIN); }, kLongestArrival), "no level came");
     return State();
 }

@@ -18,10 +18,11 @@ std::string Against(const Json& value, double budget) {
 
 void Report(std::string_view what, const Json& bench) {
     const Json &frame = bench["frame_ms"], &work = bench["main_thread_ms"];
-    fmt::print("{:<26} frame {} / p99 {} ms, main thread {:.1f} / {:.1f} ms, update {} ms, {} triangles, {} draws, {} MB\n",
-               what, Against(frame["median"], kMedianFrameMs), Against(frame["p99"], kSlowFrameMs),
-               work["median"].AsDouble(), work["p99"].AsDouble(), Against(bench["update_ms"]["median"], kUpdateMs),
-               bench["triangles"].AsInt(), bench["draw_calls"].AsInt(), Against(bench["rss_mb"], kMemoryMb));
+    fmt::print(
+        "{:<26} frame {} / p99 {} ms, main thread {:.1f} / {:.1f} ms, update {} ms, {} triangles, {} draws, {} MB\n",
+        what, Against(frame["median"], kMedianFrameMs), Against(frame["p99"], kSlowFrameMs), work["median"].AsDouble(),
+        work["p99"].AsDouble(), Against(bench["update_ms"]["median"], kUpdateMs), bench["triangles"].AsInt(),
+        bench["draw_calls"].AsInt(), Against(bench["rss_mb"], kMemoryMb));
     const Json::Items& hitches = bench["hitches"].items();
     const auto worst = std::ranges::max_element(hitches, {}, [](const Json& hitch) { return hitch["ms"].AsInt(); });
     if (worst != hitches.end()) fmt::print("{:<26} {} hitches, the worst {}\n", "", hitches.size(), worst->Dump());
@@ -30,7 +31,8 @@ void Report(std::string_view what, const Json& bench) {
 
 // Draws the boot as the window would, so that the level is not charged for what that prepares.
 void DrawTheBoot(Game& game) {
-    for (Json state; state.IsNull() || !Game::Lists(state, "MAIN") || Game::Lists(state, "PRELOAD"); state = game.State()) {
+    for (Json state; state.IsNull() || !Game::Lists(state, "MAIN") || Game::Lists(state, "PRELOAD");
+         state = game.State()) {
         game.Do("bench 1");
     }
 }
@@ -110,8 +112,8 @@ TEST(Benchmark, MemoryOverSwitches) {
         game.Do("arrive");
         const Json memory = game.Do("bench 2")["rss_mb"];
         if (round % 10 == 0) {
-            fmt::print("After {:2} switches to the park and back: {} MB, {} objects\n", round, Against(memory, kMemoryMb),
-                       game.State()["objects"].AsInt());
+            fmt::print("After {:2} switches to the park and back: {} MB, {} objects\n", round,
+                       Against(memory, kMemoryMb), game.State()["objects"].AsInt());
         }
         game.Do("leave");
     }

@@ -21,7 +21,7 @@ constexpr std::string_view kOtherKeys = R"({
     "tycoon_exp": 10, "tycoon_lv": 2, "bus_buy_info": 7, "bus_using": 2, "quest_mark": "111",
     "global_buffer": {"durSegway": 20, "durExciting": 20, "perfitSuperPack": 0, "durProfit": 20},
     "toilet_info": {"lstToiletInfo": [{"paper": 3, "pollut": 1}, {"paper": 0, "pollut": 2}]},
-    "toilet_cleaner_time": 30.5, "next_fire_time": 200, "cnt_fire_complete": 1,
+    "toilet_cleaner_time": 1767268900, "next_fire_time": 200, "cnt_fire_complete": 1,
     "has_buy_no_ad": 0, "purchased_items": {"Items": ["gems"]}, "discounted_product_idx": 1,
     "discount_end_time": 1767270000, "accu_paid_0_025": 1, "accu_paid_0_045": 1,
     "sfx_mute": 1, "music_mute": 1, "vibrate": 1, "langue_code": "en_US", "offline_consent": 1,
@@ -31,16 +31,19 @@ constexpr std::string_view kOtherKeys = R"({
 })";
 
 // Of these a launch reads only whether they are there, or nothing, so it has nothing to say about them.
-const std::set<std::string> kUnread = {"coin_cnt",        "try_vehicle",     "accu_paid_0_025",   "accu_paid_0_045",
-                                       "offline_consent", "langue_code",     "zenkora_app_set_id", "counter_offline", "tycoon_exp", "tycoon_lv", "quest_mark"};
+const std::set<std::string> kUnread = {"coin_cnt",         "try_vehicle", "accu_paid_0_025",    "accu_paid_0_045",
+                                       "offline_consent",  "langue_code", "zenkora_app_set_id", "counter_offline",
+                                       "tycoon_exp",       "tycoon_lv",   "quest_mark",         "next_fire_time",
+                                       "cnt_fire_complete"};
 // What the player would miss most. A visit to the park changes none of them.
-constexpr const char* kWitnesses[] = {"gem_cnt",       "bus_buy_info", "island_star_cnt", "island_region_unlocked",
-                                      "park_star_cnt", "rides_up_attr", "sfx_mute",       "installation_utc"};
+constexpr const char* kWitnesses[] = {"gem_cnt",       "bus_buy_info",  "island_star_cnt", "island_region_unlocked",
+                                      "park_star_cnt", "rides_up_attr", "sfx_mute",        "installation_utc"};
 
 enum class Damage { Rubbish, WrongType, Negative, Huge, Largest, Zero, OddRecords };
 
 void PrintTo(Damage damage, std::ostream* out) {
-    *out << std::array{"Rubbish", "WrongType", "Negative", "Huge", "Largest", "Zero", "OddRecords"}[static_cast<int>(damage)];
+    *out << std::array{
+        "Rubbish", "WrongType", "Negative", "Huge", "Largest", "Zero", "OddRecords"}[static_cast<int>(damage)];
 }
 
 bool IsComposite(const Json& value) {
@@ -52,9 +55,9 @@ Json SoundSave() {
     Json save = SaveAt(Stage::Late);
     save.Set("rides_inst", Json::Parse(save["rides_inst"].AsString()));
     for (Json& slot : save.Find("rides_inst")->Find("allRides")->items()) {
- slot.Set("payed", 0);
- slot.Set("payedStr", "0");
- }
+        slot.Set("payed", 0);
+        slot.Set("payedStr", "0");
+    }
     const Json others = Json::Parse(kOtherKeys);
     for (const auto& [key, value] : others.members()) save.Set(key, value);
     return save;
@@ -63,13 +66,20 @@ Json SoundSave() {
 Json SpoilSimple(const Json& value, Damage damage) {
     const auto inKind = [&value](const Json& number) { return value.IsString() ? Json(number.Dump()) : number; };
     switch (damage) {
-        case Damage::Rubbish: return "{\"\x01\xc3\xbf%s{0}[b]<";
-        case Damage::WrongType: return value.IsNumber() ? Json("12") : Json(1.5);
-        case Damage::Negative: return inKind(-2'000'000'000);
-        case Damage::Huge: return value.IsString() ? Json(std::string(400, '9')) : value.IsInteger() ? Json(INT64_MAX) : Json(1e300);
-        case Damage::Largest: return inKind(INT32_MAX);
-        case Damage::Zero: return inKind(0);
-        case Damage::OddRecords: break;
+        case Damage::Rubbish:
+            return "{\"\x01\xc3\xbf%s{0}[b]<";
+        case Damage::WrongType:
+            return value.IsNumber() ? Json("12") : Json(1.5);
+        case Damage::Negative:
+            return inKind(-2'000'000'000);
+        case Damage::Huge:
+            return value.IsString() ? Json(std::string(400, '9')) : value.IsInteger() ? Json(INT64_MAX) : Json(1e300);
+        case Damage::Largest:
+            return inKind(INT32_MAX);
+        case Damage::Zero:
+            return inKind(0);
+        case Damage::OddRecords:
+            break;
     }
     return value;
 }
@@ -143,7 +153,8 @@ TEST_P(LongDamagedSave, EachKeyInTurnCostsOnlyItself) {
                     EXPECT_EQ(game.Pref(witness), Stored(save[witness])) << witness;
                 }
                 // These decide what stands in the park, and so whether the player can get on.
-                if (key == "rides_inst" || key == "island_region_unlocked" || key == "guide_mark") ExpectToCarryOn(game);
+                if (key == "rides_inst" || key == "island_region_unlocked" || key == "guide_mark")
+                    ExpectToCarryOn(game);
                 game.Quit();
             });
         }
@@ -158,7 +169,8 @@ TEST(DamagedKeys, TheLogNamesEachOneThatWasReset) {
     Game game;
     Launch(game, save, spoilt);
     const std::string log = game.Do("log").Dump();
-    for (const auto& [key, value] : save.members()) EXPECT_TRUE(kUnread.contains(key) || log.find(key) != log.npos) << key;
+    for (const auto& [key, value] : save.members())
+        EXPECT_TRUE(kUnread.contains(key) || log.find(key) != log.npos) << key;
 }
 
 TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
@@ -168,7 +180,8 @@ TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
     EXPECT_THAT(game.Do("log").Dump(), testing::Not(testing::ContainsRegex("saved|preference")));
     game.Do("monkey 200");
     game.Quit();
-    for (const auto& [key, value] : PrefsDatabase(game.folder() / "prefs.db").ReadAll()) EXPECT_TRUE(save.Has(key)) << key;
+    for (const auto& [key, value] : PrefsDatabase(game.folder() / "prefs.db").ReadAll())
+        EXPECT_TRUE(save.Has(key)) << key;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void KillAgainAndAgain(Stage stage, int kills) {
         const Json::Items moments = LastMoments(trace, progress);
         progress = ProgressAtLaunch(game);
         EXPECT_TRUE(std::ranges::any_of(moments, [&](const Json& moment) { return IsAsGoodAs(progress, moment); }))
-            << "found " << progress.Dump() << "\nafter " << moments.front().Dump() << "\n  ... " << moments.back().Dump();
+            << "found " << progress.Dump() << "\nafter " << moments.front().Dump() << "\n  ... "
+            << moments.back().Dump();
     }
 }
 

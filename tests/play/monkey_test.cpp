@@ -1,4 +1,5 @@
-// Random touches, videos, purchases, absences and relaunches must never crash the game, log an error or trap the player.
+// Random touches, videos, purchases, absences and relaunches must never crash the game, log an error or trap the
+// player.
 #include "engine/core/random.h"
 #include "play/saves.h"
 

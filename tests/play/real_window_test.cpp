@@ -1,8 +1,8 @@
 // The program that players start, in a window on a display of its own, played with the mouse. It runs on the real
 // clock, so every step waits for its effect and none counts on the machine's speed.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sys/prctl.h>
 
 #include <csignal>
 #include <fstream>

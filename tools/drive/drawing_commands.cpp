@@ -51,7 +51,9 @@ DRIVER_COMMAND("shot", Shot);
 // Draws and measures every frame that runs while it lives.
 class FrameMeter {
 public:
-    FrameMeter() { WrapFrames([this] { RunFrame(); }); }
+    FrameMeter() {
+        WrapFrames([this] { RunFrame(); });
+    }
     FrameMeter(const FrameMeter&) = delete;
     ~FrameMeter() { WrapFrames(nullptr); }
 

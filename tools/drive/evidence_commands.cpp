@@ -1,4 +1,5 @@
-// What tests of a damaged or killed game go by: the log's complaints, and a record of progress that outlives the process.
+// What tests of a damaged or killed game go by: the log's complaints, and a record of progress that outlives the
+// process.
 #include <fstream>
 
 #include "drive/driver.h"

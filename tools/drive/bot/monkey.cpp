@@ -1,12 +1,12 @@
 // The monkey: a player with no idea what it is doing. It finds the faults that lie off the bot's sensible path.
+#include "app/application.h"
 #include "drive/bot/level_bot.h"
 #include "drive/bot/window_answers.h"
-#include "engine/navigation/path_agent.h"
-#include "app/application.h"
 #include "drive/driver.h"
 #include "drive/walk.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/navigation/path_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
@@ -45,7 +45,7 @@ private:
 
     Whim PickWhim() {
         static constexpr std::pair<Whim, int> kWeights[] = {
-            {&Monkey::TapAButton, 36}, {&Monkey::TapAnywhere, 8}, {&Monkey::Drag, 14}, {&Monkey::BeSensible, 20},
+            {&Monkey::TapAButton, 36}, {&Monkey::TapAnywhere, 8}, {&Monkey::Drag, 14},  {&Monkey::BeSensible, 20},
             {&Monkey::Wait, 10},       {&Monkey::LookAway, 4},    {&Monkey::GoBack, 3}, {&Monkey::Look, 5},
         };
         for (int ticket = _chance.Range(0, 100); const auto& [whim, weight] : kWeights) {
@@ -150,7 +150,8 @@ private:
     void NoteWindows() {
         const Json state = State();
         for (const Json& window : state["windows"].items()) {
-            if (std::ranges::count(_open, window) == 0) _seen.Set(window.AsString(), _seen.Get(window.AsString(), 0) + 1);
+            if (std::ranges::count(_open, window) == 0)
+                _seen.Set(window.AsString(), _seen.Get(window.AsString(), 0) + 1);
         }
         _open = state["windows"].items();
     }

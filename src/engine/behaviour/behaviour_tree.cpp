@@ -1,5 +1,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 
+#include "engine/scene/parameters.h"
+
 namespace quindle {
 namespace {
 
@@ -10,6 +12,15 @@ bool isTickedByHand = false;
 FRAME_STEP(Phase::Behaviour, [] {
     if (!isTickedByHand) BehaviourTree::TickAll();
 });
+
+// A subtree's root with the values of its user's "with" filled in.
+Json WithParameters(const Json& root, const Json& use) {
+    if (!use.Has("with")) return root;
+    RandomStream chance(0);
+    Parameters parameters(chance);
+    for (const auto& [name, value] : use["with"].members()) parameters.Set(name, value);
+    return parameters.Apply(root);
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ Task& BehaviourTree::BuildTask(const Json& node, Instance& instance) const {
         if (name == "Subtree" && node.IsRecord()) {
             const auto subtree = Assets::Require<TreeAsset>(node["Subtree"].AsString());
             instance.variables.Declare(subtree->variables);
-            return BuildTask(subtree->root, instance);
+            return BuildTask(WithParameters(subtree->root, node), instance);
         }
         Task& task = *instance.tasks.emplace_back(TaskType::Make(name));
         const bool isParent = dynamic_cast<ParentTask*>(&task);

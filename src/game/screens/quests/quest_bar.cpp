@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "foundation/base/number_extensions.h"
 #include "foundation/motion/tween_traverser.h"
+#include "game/businesses/quests/quest_manager.h"
 #include "game/screens/counters/counters.h"
 
 namespace quindle {
@@ -59,8 +60,7 @@ void UIQuestBar::UpdateCheckValue(int current, int total) {
 }
 
 void UIQuestBar::ShowLocate() {
-    if (ctrlState->page() != kInProgress) return;
-    // TODO: QuestManager::ShowQuestLocate().
+    if (ctrlState->page() == kInProgress) QuestManager::ShowQuestLocate();
 }
 
 void UIQuestBar::ShowerMoney() {

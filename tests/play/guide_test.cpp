@@ -143,7 +143,7 @@ TEST_F(Tutorial, AWindowOpeningInMidFlightGivesBackTheCameraAndTheJoystick) {
     park::Enter(game);
     WaitForCamera("GUIDE");
     game.Wait(1.6f);  // parked at the pad
-    game.Do("open IAP");
+    game.Do("open IAP_NOADPACK");
     EXPECT_EQ(game.Wait(1)["camera"], "IDLE");
     EXPECT_FALSE(Arrow());
     game.Do("tap btnClose");
@@ -217,7 +217,7 @@ TEST_F(Tutorial, ShowsANewToiletWhateverStepIsPendingAndLeadsItsPaperRound) {
     const Vec3 trolley(-26.8f, 0, 27.8f), lastCubicle(-25.6f, 0, 31.8f), nextCubicle(-27.4f, 0, 31.8f);
     for (const Vec3& stop : {trolley, lastCubicle}) {
         WaitForArrowAt(stop);
-        game.Do("walk {} {}", stop.x, stop.z);
+        game.Do("walk {} {}", stop.x, stop.z - 0.5f);
     }
     WaitForArrowAt(nextCubicle);
 }

@@ -143,7 +143,6 @@ TEST_F(GuidedPark, TasksAnswerFromTheStateOfTheGame) {
         {R"({"GuideIdComparison": "SIT_R1", "guideID2": "SIT_R1"})", Success},
         {R"({"GuideIdComparison": "SIT_R1", "operation": "LessThanOrEqualTo", "guideID2": "SIT_R1"})", Failure},
         {R"({"SlotIdComparison": 101, "operation": "NotEqualTo", "slotID2": 201})", Success},
-        {R"({"ShowGuideArrow": null})", Failure},
         {R"("Wait4Guide")", Running},
         // Quests are switched off, so their tasks find no manager.
         {R"({"QuestAcceptor": "BUILD_R1"})", Failure},

@@ -5,7 +5,27 @@ namespace quindle {
 namespace {
 
 // The steps' places in the saved marks.
-enum Step { NONE = 0, PICK_MONEY = 1, UNLOCK_GATE = 2, UNLOCK_R1 = 3, VIEW_R1 = 9, SIT_GATE = 15, UNLOCK_BALLOON = 24, SIT_R1 = 33, CAMERA_R2 = 34, CAMERA_TOILET = 45, CAMERA_BALLOON = 49, PICK_MONEY_R1 = 51, VIEW_BALLOON = 53, VIEW_TOILET = 54, OPEN_UPGRADE_WINDOW = 57, GO_PARKOUR = 58, UNLOCK_B1 = 59, UNLOCK_B2 = 60, MAX = 66 };
+enum Step {
+    NONE = 0,
+    PICK_MONEY = 1,
+    UNLOCK_GATE = 2,
+    UNLOCK_R1 = 3,
+    VIEW_R1 = 9,
+    SIT_GATE = 15,
+    UNLOCK_BALLOON = 24,
+    SIT_R1 = 33,
+    CAMERA_R2 = 34,
+    CAMERA_TOILET = 45,
+    CAMERA_BALLOON = 49,
+    PICK_MONEY_R1 = 51,
+    VIEW_BALLOON = 53,
+    VIEW_TOILET = 54,
+    OPEN_UPGRADE_WINDOW = 57,
+    GO_PARKOUR = 58,
+    UNLOCK_B1 = 59,
+    UNLOCK_B2 = 60,
+    MAX = 66
+};
 
 constexpr int kFramesPerSecond = 45;
 
@@ -38,7 +58,8 @@ protected:
 
     // Whether a pad, post, pile or stop is there to be used.
     bool IsSomethingAt(Vec3 place) {
-        for (const char* kind : {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit"}) {
+        for (const char* kind :
+             {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit"}) {
             for (const Json& object : game.Find(kind)) {
                 if (object["active"].AsBool() && glm::distance(PositionOf(object), place) < 0.8f) return true;
             }
@@ -52,6 +73,7 @@ protected:
         while (!isDone()) {
             const Json state = game.Wait(0.2f);
             ASSERT_LT(state["frame"].AsInt(), lastFrame) << "led nowhere: " << game.Pref("guide_mark").Dump();
+            if (Game::Lists(state, "@interstitial")) game.Do("tap btnClose");
             const std::optional<Vec3> arrow = Arrow();
             if (!arrow || state["camera"] != "IDLE" || isDone()) continue;
             ASSERT_TRUE(IsSomethingAt(*arrow)) << "nothing at " << arrow->x << " " << arrow->z;
@@ -125,7 +147,8 @@ TEST_P(TutorialRelaunch, CarriesOnAfterQuittingAtAStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialRelaunch,
-                         ::testing::Values(UNLOCK_B1, UNLOCK_GATE, SIT_GATE, VIEW_R1, UNLOCK_R1, SIT_R1, PICK_MONEY_R1));
+                         ::testing::Values(UNLOCK_B1, UNLOCK_GATE, SIT_GATE, VIEW_R1, UNLOCK_R1, SIT_R1,
+                                           PICK_MONEY_R1));
 
 TEST_F(Tutorial, AFlightCutShortByQuittingIsShownAgain) {
     EnterWithStars();

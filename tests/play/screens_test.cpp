@@ -197,6 +197,7 @@ TEST(StarLevelScreen, ItPaysOnceOrDoubleForAVideo) {
 
 TEST(ParkScreen, TheWalkingHintStaysTwoSecondsAndTheJoystickFollowsTheFinger) {
     Game game;
+    game.Set("island_star_cnt", 30);  // or the tutorial flies to the bus stop
     game.Boot();
     game.Do("arrive");
     game.WaitUntil([&](const Json&) { return !game.Node("comGesture").IsNull(); });

@@ -53,9 +53,10 @@ protected:
     }
 
     static TaskStatus FirstAnswer(std::string_view task) {
-        SceneObject* runner = Spawn(fmt::format(R"({{"BehaviourTree": {{"restart": false, "tree": {{"variables": {{"answer": 3}},
+        SceneObject* runner =
+            Spawn(fmt::format(R"({{"BehaviourTree": {{"restart": false, "tree": {{"variables": {{"answer": 3}},
             "root": {{"Selector": [[{}, {{"SetNumber": "@answer", "to": 2}}], {{"SetNumber": "@answer", "to": 1}}]}}}}}}}})",
-                                                task));
+                              task));
         auto* tree = runner->Get<BehaviourTree>();
         tree->Tick();
         const auto answer = tree->Variable<TaskStatus>("answer");
@@ -136,7 +137,8 @@ TEST_F(GuidedPark, TasksAnswerFromTheStateOfTheGame) {
         {R"({"CheckGameLv": 1, "operation": "EqualTo"})", Success},
         {R"({"CheckGameLv": 1, "operation": "GreaterThan"})", Failure},
         {R"([{"HasMoney": 100}, {"Not": {"HasMoney": 101}}])", Success},
-        {R"([{"HasStarLevel": 1}, {"Not": {"HasStarLevel": 2}}, {"HasStarCnt": 0}, {"Not": {"HasStarCnt": 1}}])", Success},
+        {R"([{"HasStarLevel": 1}, {"Not": {"HasStarLevel": 2}}, {"HasStarCnt": 0}, {"Not": {"HasStarCnt": 1}}])",
+         Success},
         {R"({"CanUnlockRides": 101, "revert": true})", Success},
         {R"({"HasMoneyInMoneyMatrix": "BUS_END"})", Failure},
         {R"({"MoneyMatrixZoomEffect": "BUS_END"})", Success},

@@ -57,7 +57,8 @@ TEST(ShippedTables, OpenEverySlotAndTheAttractionsInTheirOrder) {
     for (const RidesId ride : BusParkData::parkRidesUnlockSeq) {
         const int slot = RidesIdExt::ConvertToSlotId(ride);
         EXPECT_GT(wave.at(slot), std::exchange(last, wave.at(slot))) << slot;
-        EXPECT_TRUE(wave.contains(slot + 2)) << "staff post of " << slot;
+        const bool comesStaffed = ride == RidesId::TOLIET || ride == RidesId::COLA;
+        EXPECT_NE(wave.contains(slot + 2), comesStaffed) << "staff post of " << slot;
     }
 
     BigInt money, stars;

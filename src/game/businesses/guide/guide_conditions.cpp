@@ -1,7 +1,7 @@
 // What the tutorial's tree can ask about the game.
 #include "engine/behaviour/task.h"
-#include "game/businesses/guide/guide_variables.h"
 #include "game/businesses/guide/guide_manager.h"
+#include "game/businesses/guide/guide_variables.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/money/money_matrix.h"
 #include "game/park/slots/slot_base.h"

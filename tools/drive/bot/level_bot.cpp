@@ -1,6 +1,7 @@
 #include "drive/bot/level_bot.h"
 
 #include "drive/bot/flight_planner.h"
+#include "drive/bot/window_answers.h"
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -35,13 +36,9 @@ void Touch(bool down) {
 
 // One may cover a level that has just been built, and the game stands still under it.
 void SitOutInterstitial() {
-    const auto isShown = [] {
-        const Json state = State();
-        return std::ranges::count(state["windows"].items(), Json("@interstitial")) > 0;
-    };
-    for (int second = 0; second < kLoadingSeconds && isShown(); ++second) {
-        Step(static_cast<int>(1 / Time::kDefaultDelta));
-        Execute("tap @interstitial/btnClose");
+    for (int second = 0; second < kLoadingSeconds && Time::IsSuspended() && IsWindowOpen("@interstitial"); ++second) {
+        Idle(1);
+        TapIfShown("@interstitial/btnClose");
     }
 }
 
@@ -106,6 +103,7 @@ void PlayLevel(float seconds) {
     for (float spent = 0; !HasRunEnded(); spent += kFramesPerMove * Time::kDefaultDelta) {
         if (spent >= seconds) return;
         Require(spent < kPatienceSeconds, "the level did not end");
+        SitOutInterstitial();
         bot.Move();
     }
     Touch(false);

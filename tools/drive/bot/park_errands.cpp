@@ -1,7 +1,9 @@
 #include "drive/bot/park_errands.h"
 
 #include "drive/bot/window_answers.h"
+#include "drive/chores.h"
 #include "drive/driver.h"
+#include "drive/restock.h"
 #include "drive/walk.h"
 #include "engine/physics/collider.h"
 #include "game/park/avatar/park_player_center.h"
@@ -21,7 +23,7 @@
 namespace quindle::drive {
 namespace {
 
-constexpr float kLongestPayment = 15;
+constexpr float kLongestPayment = 6;
 constexpr float kLongestShift = 25;
 constexpr float kWindowPatience = 2;
 constexpr float kBillsHomeIn = 1.5f;
@@ -88,7 +90,8 @@ bool BuySomething() {
         AwaitWindow("STAFF_UNLOCK");
         TapIfShown("STAFF_UNLOCK/btnPay");
     }
-    if (!StepUntil([&pad] { return !pad.IsActive(); }, kLongestPayment)) {
+    const auto isOver = [&pad] { return !pad.IsActive() || Time::IsSuspended(); };
+    if (!StepUntil(isOver, kLongestPayment)) {
         throw CommandError("slot {} did not open", slot->slotId());
     }
     return true;
@@ -149,6 +152,17 @@ bool CutTickets() {
     return true;
 }
 
+bool DoChore() {
+    if (const std::optional<RidesId> store = FindEmptyStore()) {
+        RestockByHand(*store);
+    } else if (ToiletNeedsPaper()) {
+        BringPaper();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool Collect() {
     const auto* pile = Best(Scene::FindAll<MoneyMatrix>(), [](const MoneyMatrix& each) {
         const bool isWorthIt = each.object()->IsActive() && each.amount() * kPilesPerWallet >= Money();
@@ -163,10 +177,14 @@ bool Collect() {
 }  // namespace
 
 bool RunParkErrand() {
-    // Turn about, or a pile that keeps growing would hold the bot for ever.
-    static bool collectFirst = false;
-    collectFirst = !collectFirst;
-    return BuySomething() || Upgrade() || (collectFirst && Collect()) || CutTickets() || Collect();
+    if (BuySomething() || Upgrade()) return true;
+    // These never run out, so they take turns.
+    static std::array routine{Collect, CutTickets, Collect, DoChore, Collect, CutTickets};
+    for (size_t tries = 0; tries < routine.size(); ++tries) {
+        std::ranges::rotate(routine, routine.begin() + 1);
+        if (routine.front()()) return true;
+    }
+    return false;
 }
 
 bool IsParkBusy() {

@@ -13,10 +13,12 @@ enum Step {
     VIEW_R1 = 9,
     SIT_GATE = 15,
     UNLOCK_BALLOON = 24,
+    UNLOCK_R12 = 29,
     SIT_R1 = 33,
     CAMERA_R2 = 34,
     CAMERA_TOILET = 45,
     CAMERA_BALLOON = 49,
+    TOILET_FIRST_GUIDE = 50,
     PICK_MONEY_R1 = 51,
     VIEW_BALLOON = 53,
     VIEW_TOILET = 54,
@@ -59,7 +61,7 @@ protected:
     // Whether a pad, post, pile or stop is there to be used.
     bool IsSomethingAt(Vec3 place) {
         for (const char* kind :
-             {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit"}) {
+             {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit", "ToiletCleanerMarkPoint", "ToiletApartment"}) {
             for (const Json& object : game.Find(kind)) {
                 if (object["active"].AsBool() && glm::distance(PositionOf(object), place) < 0.8f) return true;
             }
@@ -75,7 +77,7 @@ protected:
             ASSERT_LT(state["frame"].AsInt(), lastFrame) << "led nowhere: " << game.Pref("guide_mark").Dump();
             if (Game::Lists(state, "@interstitial")) game.Do("tap btnClose");
             const std::optional<Vec3> arrow = Arrow();
-            if (!arrow || state["camera"] != "IDLE" || isDone()) continue;
+            if (!arrow || state["camera"] == "GUIDE" || isDone()) continue;
             ASSERT_TRUE(IsSomethingAt(*arrow)) << "nothing at " << arrow->x << " " << arrow->z;
             game.Do("walk {} {}", arrow->x, arrow->z);
         }
@@ -237,12 +239,42 @@ TEST_F(Tutorial, ShowsANewToiletWhateverStepIsPendingAndLeadsItsPaperRound) {
     EXPECT_EQ(slot["_objToilets"]["active"], true);
     EXPECT_EQ(slot["_objTrolley"]["active"], true);
 
-    const Vec3 trolley(-26.8f, 0, 27.8f), lastCubicle(-25.6f, 0, 31.8f), nextCubicle(-27.4f, 0, 31.8f);
+    const Vec3 trolley(-26.8f, 0, 27.8f), lastCubicle(-25.6f, 0, 31.1f), nextCubicle(-27.4f, 0, 31.1f);
     for (const Vec3& stop : {trolley, lastCubicle}) {
         WaitForArrowAt(stop);
-        game.Do("walk {} {}", stop.x, stop.z - 0.5f);
+        game.Do("walk {} {}", stop.x, stop.z);
     }
     WaitForArrowAt(nextCubicle);
+}
+
+TEST_F(Tutorial, LeadsARichPlayerThroughEveryRegionAndAttraction) {
+    park::SaveOpenSlots(game, {1, 101, 201});
+    SaveFinished({NONE, PICK_MONEY_R1, GO_PARKOUR, OPEN_UPGRADE_WINDOW});
+    game.Set("coin_cnt_big", "100000000");
+    game.Set("island_star_cnt", 3000);
+    game.Set("next_fire_time", 9999);
+    park::Enter(game);
+    FollowUntil([&] { return HasFinished(TOILET_FIRST_GUIDE) && game.State()["camera"] == "TOILET_PORTER" && !Arrow(); });
+    game.Do("walk -30 15.5");  // every cubicle has its paper
+    FollowUntil([&] { return HasFinished(UNLOCK_R12); }, 600);
+}
+
+TEST_F(Tutorial, LeadsTheColaWorkerToTheTruckAndBack) {
+    park::SaveOpenSlots(game, {1, 2, 3, 101, 201, 12001});
+    park::SkipTutorial(game);
+    game.Set("cola_in_store", 0);
+    park::Enter(game);
+    park::Visit(game, "33 24", 1);
+    game.Do("tap btnDIY");
+    for (int leg = 0; leg < 2; ++leg) {
+        game.Wait(1);
+        const std::optional<Vec3> stop = Arrow();
+        ASSERT_TRUE(stop);
+        game.Try(fmt::format("walk {} {}", stop->x, stop->z));  // delivering stops the worker short
+    }
+    game.Wait(1);
+    EXPECT_GT(game.Pref("cola_in_store").AsInt(), 0);
+    EXPECT_FALSE(Arrow());
 }
 
 TEST_F(Tutorial, TheCompassStillAnswersEachTapWhenEveryStepIsFinished) {

@@ -130,6 +130,22 @@ TEST_F(GuidedPark, EveryFlightEndsWithTheCameraAndTheJoystickGivenBack) {
     }
 }
 
+TEST_F(GuidedPark, TheTreeLooksAtEachBatchOfExtraTouristsOnce) {
+    Prefs::SetString("guide_mark", std::string(66, '1'));
+    EnterPark();
+    guide().object()->Get<BehaviourTree>()->SetEnabled(true);
+    ParkPlayer::inst()->Teleport(Spawn(R"({"at": [14, 0, -4]})"));
+    int flights = 0;
+    MsgType::CAMERA_GUIDE_CHANGE.Add(this, [&](bool starts) { flights += starts; });
+    for (int batch = 1; batch <= 2; ++batch) {
+        RunSeconds(2);
+        guide().TriggerShowGateSpawn();
+        RunSeconds(8);
+        EXPECT_EQ(flights, 2 * batch) << "there and back";
+        EXPECT_FALSE(IsHeld());
+    }
+}
+
 TEST_F(GuidedPark, TasksAnswerFromTheStateOfTheGame) {
     using enum TaskStatus;
     EnterPark();  // at level 2, with 100 money

@@ -2,6 +2,7 @@
 #include "engine/behaviour/task.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/businesses/guide/guide_variables.h"
+#include "game/park/avatar/porter.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/money/money_matrix.h"
 #include "game/park/slots/slot_base.h"
@@ -103,6 +104,15 @@ private:
     Ref<MoneyMatrix> _pile;
 };
 
+class IsCarrying : public ConditionTask {
+public:
+    void Describe(Fields& fields) override { FIELDS(porter); }
+    TaskStatus OnUpdate() override { return SuccessIf(porter && porter->itemCnt() > 0); }
+
+private:
+    Ref<PorterBase> porter;
+};
+
 // Ids have no order, so only EqualTo and NotEqualTo can hold.
 TaskStatus CompareIds(bool areEqual, Comparison operation) {
     return SuccessIf(operation == (areEqual ? Comparison::EqualTo : Comparison::NotEqualTo));
@@ -138,6 +148,7 @@ REGISTER_TASK(HasMoney);
 REGISTER_TASK(HasStarCnt);
 REGISTER_TASK(HasStarLevel);
 REGISTER_TASK(HasMoneyInMoneyMatrix);
+REGISTER_TASK(IsCarrying);
 REGISTER_TASK(GuideIdComparison);
 REGISTER_TASK(SlotIdComparison);
 

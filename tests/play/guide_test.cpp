@@ -60,8 +60,8 @@ protected:
 
     // Whether a pad, post, pile or stop is there to be used.
     bool IsSomethingAt(Vec3 place) {
-        for (const char* kind :
-             {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit", "ToiletCleanerMarkPoint", "ToiletApartment"}) {
+        for (const char* kind : {"SlotUnlockerProbe", "ConductorSit", "MoneyMatrix", "BusSchedule", "RidesUpgradeSit",
+                                 "ToiletCleanerMarkPoint", "ToiletApartment"}) {
             for (const Json& object : game.Find(kind)) {
                 if (object["active"].AsBool() && glm::distance(PositionOf(object), place) < 0.8f) return true;
             }
@@ -254,7 +254,8 @@ TEST_F(Tutorial, LeadsARichPlayerThroughEveryRegionAndAttraction) {
     game.Set("island_star_cnt", 3000);
     game.Set("next_fire_time", 9999);
     park::Enter(game);
-    FollowUntil([&] { return HasFinished(TOILET_FIRST_GUIDE) && game.State()["camera"] == "TOILET_PORTER" && !Arrow(); });
+    FollowUntil(
+        [&] { return HasFinished(TOILET_FIRST_GUIDE) && game.State()["camera"] == "TOILET_PORTER" && !Arrow(); });
     game.Do("walk -30 15.5");  // every cubicle has its paper
     FollowUntil([&] { return HasFinished(UNLOCK_R12); }, 600);
 }

@@ -17,7 +17,8 @@ constexpr int kNeedsOnlyTheToilet = 0xffff;
 class PlayToilet : public ::testing::Test {
 protected:
     PlayToilet() {
-        park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 9901});
+        park::SaveOpenSlots(game, {1, 2, 101, 201, 203, 301, 303, 9901});
+        game.Set("next_fire_time", 9999);
         park::SkipTutorial(game);
     }
 

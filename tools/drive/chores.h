@@ -8,4 +8,8 @@ bool ToiletNeedsPaper();
 // Carries a roll to each cubicle that has none, and ends as the owner in front of the toilet.
 void BringPaper();
 
+bool FireIsBurning();
+// Walks to the fire, puts it out with the truck and takes the free reward.
+void PutOutFire();
+
 }  // namespace quindle::drive

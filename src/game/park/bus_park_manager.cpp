@@ -4,6 +4,8 @@
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/sound/sound_cache.h"
+#include "game/businesses/fire/fire_event_manager.h"
+#include "game/businesses/fire/fire_scene.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/businesses/offers/ad_dollar_suitcase.h"
 #include "game/businesses/offers/ad_park_player_vehicle.h"
@@ -42,10 +44,12 @@ constexpr int kMaxRewardBills = 100;
 constexpr float kRewardSpread = 2;
 constexpr int kCountUpSteps = 100;
 // Where the compass points, seen from the head of a queue.
+const Vec3 kTruckSpotFromEntrance(0, 0, 3);
 const Vec3 kPostFromQueue(0, 0, 2), kColaPostFromQueue(3, 0, 2);
 
-constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,    WindowId::MORE_TOURIST_ASK, WindowId::IAP,
-                                     WindowId::IAP_NOADPACK, WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK};
+constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,        WindowId::MORE_TOURIST_ASK, WindowId::IAP,
+                                     WindowId::IAP_NOADPACK,     WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK,
+                                     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK};
 
 }  // namespace
 
@@ -164,7 +168,7 @@ void BusParkManager::SaveNow(bool byTicker) {
         BusParkCounter::Save2Offline();
         model->SaveTouristData(/*force=*/true);
     }
-    // TODO: FireEventManager::AutoSave, when it exists.
+    if (auto* fire = FireEventManager::inst()) fire->AutoSave();
     Prefs::Save();
 }
 
@@ -228,7 +232,8 @@ void BusParkManager::ShowCompassGuide() {
 }
 
 void BusParkManager::ShowFirePositionGuide() {
-    // TODO: point the guide at the local point (0, 0, 3) of FireSceneProbe::CurPosEnter, when there is one.
+    const SceneObject* entrance = FireSceneProbe::CurPosEnter();
+    if (entrance) GuideManager::inst()->TriggerShowDynamicPos(entrance->ToWorld(kTruckSpotFromEntrance));
 }
 
 void BusParkManager::OnAutoCheckTourIdea() {

@@ -8,6 +8,7 @@
 #include "foundation/saved/prefs_def.h"
 #include "foundation/sound/sound_tool.h"
 #include "game/bus_run/flow/bus_game_manager.h"
+#include "game/businesses/fire/fire_event_manager.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player_center.h"
 #include "game/park/bus_park_manager.h"
@@ -40,7 +41,7 @@ void GamingCenter::EnterGame() {
     BusParkManager::inst()->Init();
     JoinBus(kFromLaunchOrRetry);
     if (auto* guide = GuideManager::inst()) guide->Init();
-    // TODO: FireEventManager::Init, when it exists.
+    if (auto* fire = FireEventManager::inst()) fire->Init();
     if (auto* hub = EmbedBaseHub::inst()) hub->LoadMusic();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/joystick.h"
 #include "foundation/base/msg_type.h"
+#include "game/businesses/fire/fire_event_manager.h"
 #include "game/park/bus_park_manager.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/bus_park_model.h"
@@ -34,7 +35,7 @@ void UIIdleFireIconCom::OnConstruct() {
 }
 
 void UIIdleFireIconCom::Refresh() {
-    SetVisible(false);  // TODO: visible while FireEventManager::inst() exists and isOnFire.
+    SetVisible(FireEventManager::inst() && FireEventManager::inst()->isOnFire());
 }
 
 void UIJoystickCom::OnUpdate() {

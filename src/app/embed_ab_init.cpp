@@ -11,11 +11,12 @@
 #include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
 #include "windows/window_manager.h"
+#include "engine/core/translatable.h"
 
 namespace quindle::EmbedABInit {
 namespace {
 
-constexpr const char* kFailedPackNotice = "Some game files are damaged or missing. Please reinstall the game.";
+constexpr const char* kFailedPackNotice = Translatable("Some game files are damaged or missing. Please reinstall the game.");
 
 void OnABLoadBegin() {
     WindowManager::Open(WindowId::FULL_LOADING);

@@ -47,13 +47,17 @@ void CheckUiItems(Kitchen& kitchen) {
 
 }  // namespace
 
+std::set<std::string> UiTexts() {
+    std::set<std::string> texts;
+    for (const std::string& path : Assets::List("UI/")) texts.merge(ui::TextsOf(*PackageAt(path)));
+    return texts;
+}
+
 bool PrintUiTexts(const std::string& table) {
     if (!table.empty() &&
         !Guarded("Reading the table", [&] { Require(ui::Strings::SetSource(Assets::Read(table)), table); }))
         return false;
-    std::set<std::string> texts;
-    for (const std::string& path : Assets::List("UI/")) texts.merge(ui::TextsOf(*PackageAt(path)));
-    for (const std::string& text : texts) {
+    for (const std::string& text : UiTexts()) {
         if (!ui::Strings::Has(text)) fmt::print("{}\n", Json(text).Dump());
     }
     return true;

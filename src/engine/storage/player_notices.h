@@ -9,7 +9,7 @@ namespace quindle {
 
 class PlayerNotices {
 public:
-    // `text` is English and doubles as the key of its translation. A text that is still waiting is not added again.
+    // `text` is English, marked as Translatable. A text that is still waiting is not added again.
     static void Post(std::string text);
     static std::optional<std::string> Take();
 };

@@ -65,6 +65,12 @@ std::string LangueDef::GetLangueName(std::string_view code) {
     return {};
 }
 
+std::set<std::string> LangueTool::ChoosableCodes() {
+    std::set<std::string> codes = {LangueCode::en_US, LangueCode::ms};
+    for (const auto& [language, code] : kSystemCodes) codes.insert(code);
+    return codes;
+}
+
 std::string LangueTool::GetSystemDefaultLangue() {
     if (const auto found = kSystemCodes.find(Device::language()); found != kSystemCodes.end()) return found->second;
     return IsInMalaysia() ? LangueCode::ms : LangueCode::en_US;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,8 @@ public:
     static inline std::function<std::string()> countryCode;
 
     static std::string GetSystemDefaultLangue();
+    // All that it can answer. Each needs its two tables.
+    static std::set<std::string> ChoosableCodes();
 };
 
 }  // namespace quindle

@@ -21,12 +21,26 @@ AssetRef<TextAsset> LoadTable(const std::string& code, std::string_view kind, pu
     return nullptr;
 }
 
+void UseFontsOf(const std::string& code) {
+    ui::Strings::SetDefaultFont(code == LangueCode::th ? CustomFontConfig::FONT_SUPPORT : CustomFontConfig::FONT_DEF);
+    ui::Strings::SetLanguage(code == LangueCode::zh_TW ? "zh-tw" : code);
+}
+
+void UseUITableOf(const std::string& code) {
+    pugi::xml_document document;
+    if (const auto table = LoadTable(code, "ui", document)) ui::Strings::SetSource(table->text);
+}
+
 }  // namespace
 
 void CustomFontConfig::ValidateFontByLangCode() {
-    const std::string& code = LangueModel::inst()->langueCode();
-    ui::Strings::SetDefaultFont(code == LangueCode::th ? FONT_SUPPORT : FONT_DEF);
-    ui::Strings::SetLanguage(code == LangueCode::zh_TW ? "zh-tw" : code);
+    UseFontsOf(LangueModel::inst()->langueCode());
+}
+
+void LangueModel::TranslateFirstScreens() {
+    const std::string code = LangueTool::GetSystemDefaultLangue();
+    UseFontsOf(code);
+    UseUITableOf(code);
 }
 
 void LangueModel::Init() {
@@ -52,8 +66,7 @@ void LangueModel::LoadCodeText() {
 }
 
 void LangueModel::LoadUIText() {
-    pugi::xml_document document;
-    if (const auto table = LoadTable(_langueCode, "ui", document)) ui::Strings::SetSource(table->text);
+    UseUITableOf(_langueCode);
 }
 
 void LangueModel::ChangeLangue(const std::string& code) {

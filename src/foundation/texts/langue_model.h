@@ -21,6 +21,8 @@ public:
 
     // Takes the system's language, sets the font and loads both tables.
     void Init();
+    // For what shows before Init, the title and the consent screen: gives only the toolkit the system's language.
+    static void TranslateFirstScreens();
     // A table that is missing or broken is reported and leaves the one before it in place.
     void LoadLangue();
     void LoadCodeText();

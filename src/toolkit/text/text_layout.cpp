@@ -9,21 +9,20 @@ constexpr float kLineGap = 0.2f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestScale = 0.05f;
 constexpr float kSlack = 0.01f;
+constexpr float kNarrowingStep = 0.95f;
+// The zero-width space.
+constexpr char32_t kWordEnd = U'\u200b';
 
 bool IsIdeographic(char32_t letter) {
     return (letter >= 0x2e80 && letter <= 0x9fff) || (letter >= 0xff00 && letter <= 0xffef);
 }
 
-// Thai has no spaces, but these vowels always open a syllable.
-bool OpensThaiSyllable(char32_t letter) {
-    return letter >= 0x0e40 && letter <= 0x0e44;
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
+// Scripts without spaces break between any two ideographs, unless the text marks the ends of its words.
+bool MayBreakBetween(char32_t before, char32_t after, bool marksWords) {
     constexpr std::u32string_view kNeverFirst = U" ,.!?:%)、。，！？：）」ーっゃゅょッャュョ";
     if (kNeverFirst.find(after) != kNeverFirst.npos || before == U'（' || before == U'「') return false;
-    return before == U' ' || before == U'\u200b' || IsIdeographic(before) || IsIdeographic(after) ||
-           (OpensThaiSyllable(after) && !OpensThaiSyllable(before));
+    if (before == U' ' || before == kWordEnd) return true;
+    return !marksWords && (IsIdeographic(before) || IsIdeographic(after));
 }
 
 bool IsCombining(char32_t letter) {
@@ -32,15 +31,21 @@ bool IsCombining(char32_t letter) {
 
 void ShapeSpan(const Span& span, float weight, char32_t& previous, std::vector<Piece>& pieces) {
     std::u32string_view rest = span.letters;
+    const bool marksWords = rest.find(kWordEnd) != rest.npos;
     while (!rest.empty()) {
         if (rest.front() == U'\n') {
             pieces.push_back({.style = span.style, .isSpace = true, .endsLine = true});
             rest.remove_prefix(1);
             continue;
         }
+        if (rest.front() == kWordEnd) {
+            previous = kWordEnd;
+            rest.remove_prefix(1);
+            continue;
+        }
         Font& font = Font::For(rest.front());
         size_t length = 1;
-        while (length < rest.size() && rest[length] != U'\n' &&
+        while (length < rest.size() && rest[length] != U'\n' && rest[length] != kWordEnd &&
                (IsCombining(rest[length]) || &Font::For(rest[length]) == &font)) {
             ++length;
         }
@@ -51,7 +56,7 @@ void ShapeSpan(const Span& span, float weight, char32_t& previous, std::vector<P
             const float advance = glyph.advance > 0 ? glyph.advance + font.fattening() * weight : 0;
             pieces.push_back({&font, glyph.id, nullptr, span.style, advance * span.style.fontSize,
                               glyph.offset * span.style.fontSize, letter == U' ', false,
-                              startsCluster && MayBreakBetween(previous, letter)});
+                              startsCluster && MayBreakBetween(previous, letter, marksWords)});
             previous = letter;
         }
         rest.remove_prefix(length);
@@ -94,6 +99,16 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float room) {
     return lines;
 }
 
+// Narrows the lines for as long as no more are needed, so that the last one is not left with a single word.
+void Balance(const std::vector<Piece>& pieces, std::vector<Line>& lines) {
+    while (lines.size() > 1) {
+        const float room = std::ranges::max(lines, {}, &Line::width).width * kNarrowingStep;
+        std::vector<Line> narrower = BreakLines(pieces, room);
+        if (narrower.size() > lines.size() || std::ranges::max(narrower, {}, &Line::width).width >= room) return;
+        lines = std::move(narrower);
+    }
+}
+
 Vec2 SizeOf(const std::vector<Line>& lines, const TextLook& look) {
     Vec2 size(0, -kLineGap * look.fontSize);
     for (const Line& line : lines)
@@ -128,6 +143,8 @@ TextLayout FitText(const std::vector<Piece>& pieces, const TextLook& look, Vec2 
         if (fits || layout.scale < kSmallestScale) break;
     }
 
+    Balance(pieces, lines);
+    layout.size = SizeOf(lines, look) * layout.scale;
     layout.lineCount = static_cast<int>(lines.size());
     float top = (box.y - layout.size.y) * look.align.y;
     for (const Line& line : lines) {

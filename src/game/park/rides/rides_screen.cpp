@@ -2,6 +2,7 @@
 #include "bindings/ParkScene/UIRidesInfoScreenCom.h"
 #include "game/park/rides/rides_manager.h"
 #include "windows/world_ui_probe.h"
+#include "foundation/texts/game_text.h"
 
 namespace quindle {
 namespace {
@@ -28,7 +29,8 @@ public:
         if (std::exchange(_shown, info) == info) return;
         _uiScreen->lblNum->SetText(fmt::format("{}/{}", info.riders, info.seats));
         _uiScreen->ctrlState->SetPage(info.riders >= info.seats ? 1 : 0);
-        _uiScreen->lblLv->SetText(fmt::format("Lv{}{}", info.level > kLastOneDigitLevel ? "" : " ", info.level));
+        const std::string level = info.level > kLastOneDigitLevel ? GameText::_("Lv{0}") : GameText::_("Lv {0}");
+        _uiScreen->lblLv->SetText(GameText::Format(level, info.level));
     }
 
 protected:

@@ -55,6 +55,7 @@ void PreloadWindow::OnInit() {
     UIStacker::OcclusionFullWinUpdate(false);
     OcclusionFullWinExtend::OnInit();
     ThirdInit::inst()->Init();
+    LangueModel::TranslateFirstScreens();
     _initStartTime = Time::Real();
     _skin = dynamic_cast<UI::Preload::UIPreloadFrame*>(contentPane());
     InitControl();

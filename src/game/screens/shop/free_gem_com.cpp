@@ -7,6 +7,7 @@
 #include "game/screens/shop/iap_items.h"
 #include "game/services/ads/ad_scene_name.h"
 #include "game/state/bus_park_model.h"
+#include "foundation/texts/game_text.h"
 
 namespace quindle {
 
@@ -32,7 +33,7 @@ void UIFreeGemCom::OnUpdate() {
     if (model->hasFreeGem() || Time::Real() < _lastTime4Tick) return;
     _lastTime4Tick = Time::Real() + 1;
     lblCD->SetText(
-        TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(), "{d}d{h}h{m}m{s}s"));
+        TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(), GameText::_("{d}d{h}h{m}m{s}s")));
 }
 
 void UIFreeGemCom::UpdateState() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/texts/game_text.h"
+
 namespace quindle::IAPProductId {
 namespace {
 
@@ -32,9 +34,9 @@ constexpr Product kCatalogue[] = {
 }  // namespace
 
 std::string Product::Title() const {
-    if (grantsBonus()) return "Super Pack";
-    if (isOneTime()) return gems > 0 ? "No Ads Pack" : "No Ads";
-    return std::to_string(gems) + " Gems";
+    if (grantsBonus()) return GameText::_("Super Pack");
+    if (isOneTime()) return gems > 0 ? GameText::_("No Ads Pack") : GameText::_("No Ads");
+    return GameText::Format(GameText::STORE_TEXT_5(), gems);
 }
 
 std::span<const Product> Catalogue() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/packs/embed_car_hub.h"
@@ -11,12 +12,12 @@
 #include "game/state/bus_model.h"
 #include "game/state/bus_park_global.h"
 #include "windows/window_manager.h"
-#include "engine/core/translatable.h"
 
 namespace quindle::EmbedABInit {
 namespace {
 
-constexpr const char* kFailedPackNotice = Translatable("Some game files are damaged or missing. Please reinstall the game.");
+constexpr const char* kFailedPackNotice =
+    Translatable("Some game files are damaged or missing. Please reinstall the game.");
 
 void OnABLoadBegin() {
     WindowManager::Open(WindowId::FULL_LOADING);

@@ -1,4 +1,4 @@
-// Opening windows, and listing the open ones.
+// Opening and closing windows, and listing the open ones.
 #include "drive/driver.h"
 #include "game/state/bus_park_model.h"
 #include "toolkit/stage.h"
@@ -47,17 +47,30 @@ WindowArgs ToArguments(WindowId id, const Json& given, const Json& sample) {
     return values;
 }
 
-Json OpenWindow(Arguments& arguments) {
+WindowId ReadWindow(Arguments& arguments) {
     const std::string name = arguments.Word();
     const std::optional<WindowId> id = ParseWindowId(name);
-    Require(HasBooted(), "open comes after the first step");
+    Require(HasBooted(), "there are no windows before the first step");
     if (!id || !WindowManager::GetWindowInfo(*id)) throw CommandError("no window \"{}\"", name);
-    const Json sample = Json::Parse(kSampleArguments.contains(*id) ? kSampleArguments.at(*id) : "[]");
+    return *id;
+}
+
+Json OpenWindow(Arguments& arguments) {
+    const WindowId id = ReadWindow(arguments);
+    const Json sample = Json::Parse(kSampleArguments.contains(id) ? kSampleArguments.at(id) : "[]");
     const Json given = arguments.empty() ? sample : Json::Parse(arguments.Rest());
-    WindowManager::Open(*id, ToArguments(*id, given, sample));
+    WindowManager::Open(id, ToArguments(id, given, sample));
     return State();
 }
 DRIVER_COMMAND("open", OpenWindow);
+
+Json CloseWindow(Arguments& arguments) {
+    const WindowId id = ReadWindow(arguments);
+    arguments.End();
+    WindowManager::Close(id);
+    return State();
+}
+DRIVER_COMMAND("close", CloseWindow);
 
 // The game's windows lie below the screens of the offline services, which another topic may have listed already.
 void ListWindows(Json& state) {

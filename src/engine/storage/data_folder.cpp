@@ -8,17 +8,18 @@
 #include <fstream>
 
 #include "engine/assets/files.h"
+#include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/storage_error.h"
-#include "engine/core/translatable.h"
 
 namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBadSettingsNotice = Translatable("settings.json could not be read, so the default settings apply.");
+constexpr const char* kBadSettingsNotice =
+    Translatable("settings.json could not be read, so the default settings apply.");
 
 // A claim on the folder itself: it needs no room on the disk, and the system ends it when the process dies.
 class FolderLock {

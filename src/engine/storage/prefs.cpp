@@ -5,18 +5,20 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs_database.h"
 #include "engine/storage/storage_error.h"
-#include "engine/core/translatable.h"
 
 namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDamagedNotice = Translatable("Your save could not be read. It was set aside and a new game has begun.");
-constexpr const char* kSaveFailedNotice = Translatable("The game could not be saved. Is the disk full? Your last save is safe.");
+constexpr const char* kDamagedNotice =
+    Translatable("Your save could not be read. It was set aside and a new game has begun.");
+constexpr const char* kSaveFailedNotice =
+    Translatable("The game could not be saved. Is the disk full? Your last save is safe.");
 
 struct Store {
     PrefTable values;

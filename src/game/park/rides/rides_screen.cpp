@@ -1,8 +1,8 @@
 // The little screen over a ride's entrance: its riders, its seats and its level.
 #include "bindings/ParkScene/UIRidesInfoScreenCom.h"
+#include "foundation/texts/game_text.h"
 #include "game/park/rides/rides_manager.h"
 #include "windows/world_ui_probe.h"
-#include "foundation/texts/game_text.h"
 
 namespace quindle {
 namespace {

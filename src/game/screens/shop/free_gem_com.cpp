@@ -1,13 +1,13 @@
 #include "game/screens/shop/free_gem_com.h"
 
 #include "foundation/base/msg_type.h"
+#include "foundation/texts/game_text.h"
 #include "foundation/time/time_formatter.h"
 #include "foundation/time/time_utils.h"
 #include "game/screens/counters/gem_com.h"
 #include "game/screens/shop/iap_items.h"
 #include "game/services/ads/ad_scene_name.h"
 #include "game/state/bus_park_model.h"
-#include "foundation/texts/game_text.h"
 
 namespace quindle {
 
@@ -32,8 +32,8 @@ void UIFreeGemCom::OnUpdate() {
     const BusParkModel* model = BusParkModel::inst();
     if (model->hasFreeGem() || Time::Real() < _lastTime4Tick) return;
     _lastTime4Tick = Time::Real() + 1;
-    lblCD->SetText(
-        TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(), GameText::_("{d}d{h}h{m}m{s}s")));
+    lblCD->SetText(TimeFormatter::FormatSecondTrimBegin(model->utc4FreeGem() - TimeUtils::UtcSecond(),
+                                                        GameText::_("{d}d{h}h{m}m{s}s")));
 }
 
 void UIFreeGemCom::UpdateState() {

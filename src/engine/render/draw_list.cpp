@@ -6,6 +6,9 @@ namespace {
 constexpr float kSmallestRadiusInPixels = 1;
 // How far the shadow of something in the air may lie from it and still be looked for.
 constexpr float kShadowReach = 6;
+// From this far, what has many more triangles than pixels is left out: a full park, seen from a level, is mostly such.
+constexpr float kFineDetailDistance = 110;
+constexpr float kMostTrianglesPerSquaredRadius = 1.2f;
 
 const Material& PlainMaterial() {
     static const Material kPlain;
@@ -15,6 +18,12 @@ const Material& PlainMaterial() {
 bool IsChosen(const Finish& finish, Vec4 cell) {
     return finish.cellU < 0 || (finish.cellU >= cell.z && finish.cellU <= cell.z + cell.x && finish.cellV >= cell.w &&
                                 finish.cellV <= cell.w + cell.y);
+}
+
+bool IsTooFineToSee(const MeshSection& section, const View& view, float depth, float radius) {
+    if (depth < kFineDetailDistance || view.focalLength <= 0) return false;
+    const float pixels = radius * view.focalLength / depth;
+    return section.indexCount / 3 > kMostTrianglesPerSquaredRadius * pixels * pixels;
 }
 
 }  // namespace
@@ -42,6 +51,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& matrix, const Appearance& a
         const Material* material = section.material ? section.material.get() : appearance.material.get();
         if (!material) material = &PlainMaterial();
         if (IsLostInDistance(depth, radius, material->haze) || !IsChosen(section.finish, appearance.cell)) continue;
+        if (IsTooFineToSee(section, view, depth, radius)) continue;
         if (casts) casters.push_back({&mesh, &section, matrix});
 
         // A bulge carries the surface outside its bounds.

@@ -33,7 +33,7 @@ constexpr std::string_view kOtherKeys = R"({
 // Of these a launch reads only whether they are there, or nothing, so it has nothing to say about them.
 const std::set<std::string> kUnread = {"coin_cnt",         "try_vehicle", "accu_paid_0_025",    "accu_paid_0_045",
                                        "offline_consent",  "langue_code", "zenkora_app_set_id", "counter_offline",
-                                       "tycoon_exp",       "tycoon_lv",   "quest_mark",         "next_fire_time",
+                                       "tycoon_exp",       "tycoon_lv",   "quest_mark",         "toilet_cleaner_time",
                                        "cnt_fire_complete"};
 // What the player would miss most. A visit to the park changes none of them.
 constexpr const char* kWitnesses[] = {"gem_cnt",       "bus_buy_info",  "island_star_cnt", "island_region_unlocked",

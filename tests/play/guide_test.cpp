@@ -113,7 +113,7 @@ protected:
     Game game;
 };
 
-TEST_F(Tutorial, LeadsFromTheFirstLaunchToMoneyWithinThreeMinutesAndOnToTheFirstStore) {
+TEST_F(Tutorial, LeadsFromTheFirstLaunchToMoneyWithinThreeMinutesAndOnToTheFirstUpgrade) {
     game.Boot();
     WinLevelAndEnterPark();
     FollowUntilFinished(PICK_MONEY_R1);
@@ -132,6 +132,7 @@ TEST_F(Tutorial, LeadsFromTheFirstLaunchToMoneyWithinThreeMinutesAndOnToTheFirst
 
     WinLevelAndEnterPark();
     FollowUntilFinished(CAMERA_R2);
+    FollowUntilFinished(OPEN_UPGRADE_WINDOW);
     EXPECT_TRUE(HasFinished(UNLOCK_BALLOON));
     EXPECT_TRUE(HasFinished(VIEW_BALLOON));
 }

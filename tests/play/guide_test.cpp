@@ -279,6 +279,19 @@ TEST_F(Tutorial, LeadsTheColaWorkerToTheTruckAndBack) {
     EXPECT_FALSE(Arrow());
 }
 
+TEST_F(Tutorial, TheFireIconLeadsToWhereTheFireIsFought) {
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 9901});
+    park::SkipTutorial(game);
+    game.Set("next_fire_time", 0);
+    park::Enter(game);
+    game.Do("tap btnFire");
+    game.Wait(0.2f);
+    const std::optional<Vec3> spot = Arrow();
+    ASSERT_TRUE(spot);
+    game.Do("walk {} {}", spot->x, spot->z);
+    game.WaitForWindow("FIRE_ASK");
+}
+
 TEST_F(Tutorial, TheCompassStillAnswersEachTapWhenEveryStepIsFinished) {
     park::SaveOpenSlots(game, {1, 101, 201, 10001, 301});
     park::SkipTutorial(game);

@@ -17,9 +17,11 @@ constexpr float kStuckSeconds = 180;
 
 class GameBot : public Object {
 public:
-    // Finishes what it is doing when the time is up. Answers the slots that it opened, as [slot, game second] pairs.
+    // Finishes what it is doing when the time is up. Answers the state, with the slots that it opened as
+    // [slot, game second] pairs and the seconds at which it upgraded a ride.
     Json Play(float seconds) {
         MsgType::RIDES_UNLOCKED.Add(this, &GameBot::NoteUnlock);
+        MsgType::STAR_CNT_CHANGE.Add(this, &GameBot::NoteUpgrade);
         for (const float end = Time::Now() + seconds; Time::Now() < end;) {
             try {
                 Act();
@@ -33,7 +35,10 @@ public:
                 throw CommandError("the bot is stuck ({}): {}", _lastSetback, State().Dump());
             }
         }
-        return _unlocks;
+        Json state = State();
+        state.Set("unlocks", _unlocks);
+        state.Set("upgrades", _upgrades);
+        return state;
     }
 
 private:
@@ -57,8 +62,11 @@ private:
     }
 
     void NoteUnlock(RidesInst& slot) { _unlocks.Push(Json::Array({slot.numSlot, std::lround(Time::Now())})); }
+    // Only upgrades give park stars.
+    void NoteUpgrade(int /*stars*/) { _upgrades.Push(std::lround(Time::Now())); }
 
     Json _unlocks = Json::Array();
+    Json _upgrades = Json::Array();
     double _arrival = Time::Real();
     double _lastProgress = Time::Real();
     std::string _lastSetback;
@@ -69,14 +77,9 @@ Json Play(Arguments& arguments) {
     Require(what == "level" || what == "game", R"(what can be played is "level" or "game")");
     const float seconds = what == "level" && arguments.empty() ? INFINITY : arguments.Number();
     arguments.End();
-    if (what == "level") {
-        PlayLevel(seconds);
-        return State();
-    }
-    const Json unlocks = GameBot().Play(seconds);
-    Json state = State();
-    state.Set("unlocks", unlocks);
-    return state;
+    if (what == "game") return GameBot().Play(seconds);
+    PlayLevel(seconds);
+    return State();
 }
 DRIVER_COMMAND("play", Play);
 

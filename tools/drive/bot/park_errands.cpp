@@ -153,7 +153,9 @@ bool CutTickets() {
 }
 
 bool DoChore() {
-    if (const std::optional<RidesId> store = FindEmptyStore()) {
+    if (FireIsBurning()) {
+        PutOutFire();
+    } else if (const std::optional<RidesId> store = FindEmptyStore()) {
         RestockByHand(*store);
     } else if (ToiletNeedsPaper()) {
         BringPaper();

@@ -12,8 +12,8 @@ namespace {
 // A person needs about this long to read a window.
 constexpr float kReadingSeconds = 0.6f;
 
-const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_TIP", "MAIN", "IDLE_MAIN",
-                                                           "FULL_UI_GUIDE"};
+const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_TIP",     "MAIN",
+                                                           "IDLE_MAIN", "FULL_UI_GUIDE", "FIRE_ASK"};
 
 // Tried in this order within the window.
 constexpr std::string_view kButtons[] = {"btnPark", "btnTryAgain", "btnThanks", "btnClose",

@@ -21,8 +21,13 @@ constexpr int kMergeRegionCells = 400;
 constexpr float kOutlineErrorCells = 1.2f;
 constexpr float kMaxEdgeLength = 12.f;
 
-// Recast area ids: 0 is blocked, tag t is 1 + t, and this one is the sheet before the ground is drawn on it.
+// A path is costed between the middles of the edges that it crosses, so over wide polygons a detour can seem shortest.
+constexpr float kSquareSize = 5.f;
+
+// Recast area ids: 0 is blocked, tag t is 1 + t (and kTagCount more on every other square), and this one is the sheet
+// before the ground is drawn on it.
 constexpr unsigned char kBlankArea = RC_WALKABLE_AREA;
+constexpr int kTagCount = 16;
 unsigned char AreaOfTag(int tag) {
     return static_cast<unsigned char>(1 + tag);
 }
@@ -37,6 +42,7 @@ public:
     WalkableMesh Build() {
         if (!LayBlankSheet()) return {};
         PaintAreas();
+        CutIntoSquares();
         if (!TracePolygons()) return {};
         return MakeDetourMesh();
     }
@@ -76,6 +82,17 @@ private:
         for (const auto& area : _input.taggedAreas) Paint(area.outline, AreaOfTag(area.tag));
     }
 
+    // No polygon spans two areas, so a chequerboard of them keeps every polygon small.
+    void CutIntoSquares() {
+        const int side = std::max(static_cast<int>(kSquareSize / _input.cellSize), 1);
+        for (int z = 0; z < _cells->height; ++z) {
+            for (int x = 0; x < _cells->width; ++x) {
+                unsigned char& area = _cells->areas[_cells->cells[z * _cells->width + x].index];
+                if (area != RC_NULL_AREA && (x / side + z / side) % 2 != 0) area += kTagCount;
+            }
+        }
+    }
+
     // Despite its name, Recast's marking takes concave outlines too. It leaves blocked cells alone.
     void Paint(const GroundOutline& outline, unsigned char area) {
         if (outline.size() < 3) return;
@@ -95,7 +112,7 @@ private:
 
     WalkableMesh MakeDetourMesh() {
         for (int i = 0; i < _polygons->npolys; ++i) {
-            _polygons->flags[i] = static_cast<unsigned short>(1 << (_polygons->areas[i] - AreaOfTag(0)));
+            _polygons->flags[i] = static_cast<unsigned short>(1 << (_polygons->areas[i] - AreaOfTag(0)) % kTagCount);
         }
         dtNavMeshCreateParams params{};
         params.verts = _polygons->verts;

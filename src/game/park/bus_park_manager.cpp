@@ -210,7 +210,7 @@ void BusParkManager::DopendMoney(const BigInt& value, float dur, float delay) {
                       .SetEase(Ease::OutQuart);
 }
 
-void BusParkManager::AddStarAndFly(int cnt, Vec2 from, [[maybe_unused]] float rdmRadius) {
+void BusParkManager::AddStarAndFly(int cnt, Vec2 from, float rdmRadius) {
     BusParkModel::inst()->AddStar(cnt);
     UIStarLevelCom::StarFlyIn(cnt, from, rdmRadius);
 }

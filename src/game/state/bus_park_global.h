@@ -19,8 +19,8 @@ public:
     static int lvStage() { return _lvStage; }
     static void SetLvStage(int stage) { _lvStage = stage; }
 
-    static GameType gameType() { return _gameType; }
-    static void SetGameType(GameType type) { _gameType = type; }
+    static GameType gameType() { return _typeGame; }
+    static void SetGameType(GameType type) { _typeGame = type; }
 
     // Real seconds since launch at which play began.
     static float enterTime() { return _enterTime; }
@@ -29,7 +29,7 @@ public:
 private:
     static inline std::optional<int> _gameLv;
     static inline int _lvStage = 0;
-    static inline GameType _gameType = GameType::NONE;
+    static inline GameType _typeGame = GameType::NONE;
     static inline float _enterTime = 0;
 };
 

@@ -86,5 +86,13 @@ TEST_F(RoadCar, TheTrainClosesUpGrowsAndFeelsHitsOnItsWagons) {
     EXPECT_EQ(Count(PassengerState::SIT), 1);
 }
 
+TEST_F(RoadCar, AGrowthGateIgnoresABusThatIsNoTrain) {
+    Vehicle("bus_0");
+    Board(2);
+    Spawn(R"({"TrainExpendTrapor": {"_numBody": 3}, "BoxCollider": {"size": 20, "trigger": true}})");
+    RunFrames(2);
+    EXPECT_EQ(Count(PassengerState::SIT), 2);
+}
+
 }  // namespace
 }  // namespace quindle

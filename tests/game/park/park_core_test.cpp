@@ -1,7 +1,9 @@
 // The park's manager, money and avatar, in the game's real scene.
 #include "app/application.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
+#include "engine/navigation/path_agent.h"
 #include "engine/platform/device.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/prefs.h"
@@ -14,7 +16,9 @@
 #include "game/park/money/money_stacks.h"
 #include "game/park/money/street_artist.h"
 #include "game/park/posts/ding_bus_berth.h"
+#include "game/park/rides/rides_manager.h"
 #include "game/park/slots/unlock_pads.h"
+#include "game/park/tourists/fake_tourist.h"
 #include "game/park/tourists/tourist.h"
 #include "game/park/widgets/park_widgets.h"
 #include "game/state/bus_park_model.h"
@@ -267,6 +271,43 @@ TEST_F(ParkCore, AVehicleReplacesTheStackByTheBagAndShrinksAwayAtAPost) {
     EXPECT_EQ(pose(), 0);
     EXPECT_FALSE(PlayerMoneyBag::inst()->object()->IsActive());
     EXPECT_EQ(StackedBills(), 2);
+}
+
+TEST_F(ParkCore, OnlookersWaitToBeSeenBeforeTheyGiveUp) {
+    const auto onlookers = [] { return RidesManager::inst()->GetRides(0)->object()->GetAllInChildren<FakeTourist>(); };
+    Launch({1, 101});
+    RunSeconds(40);
+    EXPECT_EQ(onlookers().size(), 3u);
+    DingBusBerth::inst()->Coming();
+    RunSeconds(40);
+    EXPECT_TRUE(onlookers().empty());
+}
+
+TEST_F(ParkCore, ThePlayerHearsFromWhereTheAvatarStands) {
+    EnterPark();
+    RunSeconds(2);
+    const auto* ear = CineMaster::inst()->camera(CineCameraId::IDLE)->object()->GetInChildren<SoundListener>();
+    ASSERT_TRUE(ear && ear->IsRunning());
+    EXPECT_LT(Distance(ear->Position(), player().Position()), 3);
+}
+
+TEST_F(ParkCore, TheWayToTheFarEndLeadsStraightUpTheAvenue) {
+    Launch();
+    auto* walker = Spawn(R"({"at": [0, 0, -5], "PathAgent": {"speed": 10}})")->Get<PathAgent>();
+    walker->SetDestination({0, 0, 84});
+    for (int frame = 0; frame < 45 * 12; ++frame) {
+        RunFrames();
+        ASSERT_LT(std::abs(walker->Position().x), 4);
+    }
+    EXPECT_TRUE(walker->hasArrived());
+}
+
+TEST_F(ParkCore, AStoppedClockGivesTheAvatarNoSpeed) {
+    EnterPark();
+    Time::SetScale(0);
+    player().object()->SetPosition(player().Position() + kRight);
+    RunFrames();
+    EXPECT_EQ(player().walkSpeed(), 0);
 }
 
 TEST_F(ParkCore, TheStreetArtistBringsHisTipsToAPlayerWhoIsNear) {

@@ -53,6 +53,13 @@ public:
     Ref<SceneObject> rightHand;
 };
 
+// A rider's place, noted while a vehicle is modelled. In play the vehicle's own _riderPos counts.
+struct ParkVehicleData {
+    Vec3 playerPos{0};
+
+    void Describe(Fields& fields) { FIELDS(playerPos); }
+};
+
 struct ParkTool {
     // From its pool; null for an id that is no vehicle.
     static SceneObject* GenerateVehicle(ParkVehicleId id);

@@ -105,6 +105,7 @@ void MoneyItem::Paying(const SceneObject* from, Vec3 to) {
 
 void MoneyItem::Paying(Vec3 to) {
     CleanTweens();
+    object()->SetLocalScale(kLooseScale);
     _sqJump = Tweens::Jump(object(), to, kThrowHeight, 1, kThrowSeconds)
                   .SetEase(Ease::InQuad)
                   .OnComplete({this, &MoneyItem::OnCycleSelf});

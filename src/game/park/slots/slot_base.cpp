@@ -22,8 +22,8 @@ void SlotBase::UpdateRelaySlot(int numSlot) {
 }
 
 SlotBase* SlotBase::GetSlot(int slotNum) {
-    const auto found = std::ranges::find(_lstAllSlots, slotNum, &SlotBase::_slotId);
-    return found == _lstAllSlots.end() ? nullptr : *found;
+    const auto found = _dicSlots.find(slotNum);
+    return found == _dicSlots.end() ? nullptr : found->second;
 }
 
 BigInt SlotBase::FetchCost(int slotNum) {
@@ -58,10 +58,12 @@ void SlotBase::OnStart() {
     _info = BusParkManager::inst()->GetSlotInfo(_slotId);
     if (!_info) return Log::Error("The slot table has no row for slot {} ({})", _slotId, object()->name);
     AddSole(_lstAllSlots, this);
+    _dicSlots.emplace(_slotId, this);
 }
 
 void SlotBase::OnDestroy() {
     RemoveSole(_lstAllSlots, this);
+    if (GetSlot(_slotId) == this) _dicSlots.erase(_slotId);
 }
 
 void SlotBase::InitState() {

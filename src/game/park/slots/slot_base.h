@@ -3,6 +3,8 @@
 // it never lies inside another slot's host.
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 #include "game/state/balance_tables.h"
 
@@ -62,6 +64,8 @@ protected:
 
 private:
     static inline std::vector<SlotBase*> _lstAllSlots;
+    // The first slot to start with a number keeps it.
+    static inline std::map<int, SlotBase*> _dicSlots;
 
     bool _hasUnlocked = false;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/random.h"
+#include "foundation/base/msg_type.h"
+#include "game/park/mode/gaming_center.h"
 #include "game/park/rides/rides_manager.h"
 #include "game/park/tourists/tourist_actor.h"
 
@@ -45,12 +47,20 @@ REGISTER_TASK(FakeAIDisappointed);
 
 REGISTER_COMPONENT(FakeTourist);
 
-// Its patience starts when it is first shown: hidden ones wake with the scene, long before the player sees the park.
+void FakeTourist::OnWake() {
+    TouristBase::OnWake();
+    MsgType::ENTER_PARK.Add(this, &FakeTourist::StartWaiting);
+}
+
+// Not before the player can see it: it wakes with the scene, a whole bus run before the park is entered.
+void FakeTourist::StartWaiting() {
+    if (_time2Leave || !IsRunning() || !GamingCenter::joinedIdle()) return;
+    delay2Leave += Random::Range(kLeastStayAfterLast, kMostStayAfterLast);
+    _time2Leave = Time::Now() + delay2Leave;
+}
+
 void FakeTourist::OnEnable() {
-    if (!_time2Leave) {
-        delay2Leave += Random::Range(kLeastStayAfterLast, kMostStayAfterLast);
-        _time2Leave = Time::Now() + delay2Leave;
-    }
+    StartWaiting();
     TouristBase::OnEnable();
     if (!_outlook->objAnm()) _outlook->Born();
     if (const RidesManager* rides = RidesManager::inst())

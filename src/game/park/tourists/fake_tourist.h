@@ -20,12 +20,15 @@ public:
     // How long the latest one stays: each stays a little longer than the one before.
     static inline float delay2Leave = 0;
 
+    void OnWake() override;
     void OnEnable() override;
 
     bool ShouldLeave() const { return _time2Leave && Time::Now() > *_time2Leave; }
     void PlayEmo(FakeAIEmoType type);
 
 private:
+    void StartWaiting();
+
     std::optional<float> _time2Leave;
 };
 

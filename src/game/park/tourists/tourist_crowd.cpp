@@ -32,7 +32,8 @@ int Tourist::cntValuableTourist() {
 void Tourist::Checking2JoinBus() {
     if (cntValuableTourist() > 0 || !GamingCenter::isFreeInIlde()) return;
     if (BusParkGlobal::gameLv() >= kFirstLevelOfBusWindow) {
-        WindowManager::Open(WindowId::MORE_TOURIST_ASK);
+        // Each straggler who reaches the exit asks again.
+        if (!WindowManager::IsOpened(WindowId::MORE_TOURIST_ASK)) WindowManager::Open(WindowId::MORE_TOURIST_ASK);
     } else if (GuideManager* guide = GuideManager::inst()) {
         guide->ApplyGuide2Bus(true);
     }
@@ -75,7 +76,11 @@ void Tourist::EnsureRidesLess(int num, int idx) {
     SortTouristByShopping();
     int wanting = 0;
     for (Tourist* tourist : _lstAllTourists) {
-        if (tourist->WillTour(idx) && ++wanting > num && VipMarkOf(tourist) == 0) tourist->IgnoreRides(idx);
+        if (!tourist->WillTour(idx) || ++wanting <= num || VipMarkOf(tourist) != 0) continue;
+        const bool hadWishes = !tourist->hasTourAll();
+        tourist->IgnoreRides(idx);
+        // Otherwise only the end of a ride sends a tourist home, and this one would stand at the exit for ever.
+        if (hadWishes && tourist->hasTourAll() && !tourist->ridesDesired()) tourist->LeavePark();
     }
 }
 

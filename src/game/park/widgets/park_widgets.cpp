@@ -25,12 +25,6 @@ Widget* BorrowFrom(const char* pool) {
     return borrowed ? borrowed->Get<Widget>() : nullptr;
 }
 
-// Null until the probe has made its widget; unlike uiAs, this never makes it.
-template <class Binding>
-Binding* As(ui::Panel* widget) {
-    return dynamic_cast<Binding*>(widget);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(TouristBubble);
@@ -70,11 +64,15 @@ void TouristBubble::OnAfterMovement() {
     BillboardWorldUIProbe::OnAfterMovement();
 }
 
+void TouristBubble::OnUICreated() {
+    _uiIdea = uiAs<UITouristBubbleCom>();
+    Refresh();
+}
+
 void TouristBubble::Refresh() {
-    auto* idea = As<UITouristBubbleCom>(_ui);
-    if (!idea || !_tfTour) return;
-    idea->imgThinking->ctrlType->SetPage(_idxRides);
-    idea->tlPop->Play();
+    if (!_uiIdea || !_tfTour) return;
+    _uiIdea->imgThinking->ctrlType->SetPage(_idxRides);
+    _uiIdea->tlPop->Play();
 }
 
 void TouristBubble::Recycle() {
@@ -92,21 +90,25 @@ void RideUnlockTips::ShowTips(Vec3 position, int needStarLv) {
 }
 
 void RideUnlockTips::HideTips() {
-    if (auto* tips = As<UIStarUnlockTipFrame>(_ui)) tips->tlHide->Play();
+    if (_uiTips) _uiTips->tlHide->Play();
     ui::Timers::inst()->Add(kTipHideSeconds, 1, {this, &RideUnlockTips::Recycle});
 }
 
 void RideUnlockTips::Deactivate() {
-    if (auto* tips = As<UIStarUnlockTipFrame>(_ui)) tips->tlShow->Stop();
+    if (_uiTips) _uiTips->tlShow->Stop();
     _needStarLv = 0;
 }
 
+void RideUnlockTips::OnUICreated() {
+    _uiTips = uiAs<UIStarUnlockTipFrame>();
+    Refresh();
+}
+
 void RideUnlockTips::Refresh() {
-    auto* tips = As<UIStarUnlockTipFrame>(_ui);
-    if (!tips || _needStarLv == 0) return;
-    tips->comTip->txtLevel->SetText(std::to_string(_needStarLv));
-    tips->comTip->txtTips->SetText(GameText::Format(GameText::STAR_3(), _needStarLv));
-    tips->tlShow->Play();
+    if (!_uiTips || _needStarLv == 0) return;
+    _uiTips->comTip->txtLevel->SetText(std::to_string(_needStarLv));
+    _uiTips->comTip->txtTips->SetText(GameText::Format(GameText::STAR_3(), _needStarLv));
+    _uiTips->tlShow->Play();
 }
 
 void RideUnlockTips::Recycle() {
@@ -121,16 +123,20 @@ void PriceBubble::PopPrice(Vec3 position, const BigInt& price) {
     bubble->Refresh();
 }
 
+void PriceBubble::OnUICreated() {
+    _uiPrice = uiAs<UIPriceBubbleCom>();
+    Refresh();
+}
+
 void PriceBubble::Refresh() {
-    auto* label = As<UIPriceBubbleCom>(_ui);
-    if (!label || _numPrice < 1) return;
-    label->lblPrice->SetText(FormatToKMB(_numPrice));
-    label->tlPop->Play();
+    if (!_uiPrice || _numPrice < 1) return;
+    _uiPrice->lblPrice->SetText(FormatToKMB(_numPrice));
+    _uiPrice->tlPop->Play();
     ui::Timers::inst()->Add(kPriceSeconds, 1, {this, &PriceBubble::Recycle});
 }
 
 void PriceBubble::Recycle() {
-    if (auto* label = As<UIPriceBubbleCom>(_ui)) label->tlPop->Stop();
+    if (_uiPrice) _uiPrice->tlPop->Stop();
     ObjectPooler::inst()->PutBack2Pool(ObjectPoolerTags::PRICE_BUBBLE, object());
 }
 
@@ -141,22 +147,23 @@ void TicketCheckerTimerUIProbe::Cooldown(float totalTime) {
 }
 
 void TicketCheckerTimerUIProbe::OnUICreated() {
+    _uiTimer = uiAs<UIToiletTimeCom>();
     Refresh();
     Align2Global();
 }
 
 void TicketCheckerTimerUIProbe::OnFrame() {
+    if (_passTime >= _totalTime) return;
     _passTime += Time::Delta();
     Refresh();
 }
 
 void TicketCheckerTimerUIProbe::Refresh() {
-    auto* ring = As<UIToiletTimeCom>(_ui);
-    if (!ring) return;
+    if (!_uiTimer) return;
     const bool isRunning = _passTime < _totalTime;
-    ring->SetVisible(isRunning && object()->IsActive());
-    ring->SetAlpha(isRunning ? 1 : 0);
-    if (isRunning) ring->imgProgress->SetFillAmount(1 - _passTime / _totalTime);
+    _uiTimer->SetVisible(isRunning && object()->IsActive());
+    _uiTimer->SetAlpha(isRunning ? 1 : 0);
+    if (isRunning) _uiTimer->imgProgress->SetFillAmount(1 - _passTime / _totalTime);
 }
 
 }  // namespace quindle

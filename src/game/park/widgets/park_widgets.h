@@ -7,6 +7,13 @@
 
 namespace quindle {
 
+namespace UI::ParkScene {
+class UIPriceBubbleCom;
+class UIStarUnlockTipFrame;
+class UIToiletTimeCom;
+class UITouristBubbleCom;
+}  // namespace UI::ParkScene
+
 // Shows for a few seconds which ride a tourist wishes for.
 class TouristBubble : public BillboardWorldUIProbe, public IReuseableObject {
 public:
@@ -20,7 +27,7 @@ public:
     void OnAfterMovement() override;
 
 protected:
-    void OnUICreated() override { Refresh(); }
+    void OnUICreated() override;
 
 private:
     void Refresh();
@@ -28,6 +35,7 @@ private:
 
     static inline std::vector<Ref<TouristBubble>> _lstBubbles;
 
+    Ref<UI::ParkScene::UITouristBubbleCom> _uiIdea;
     Ref<SceneObject> _tfTour;
     int _idxRides = 0;
     Vec3 _offset{0};
@@ -47,12 +55,13 @@ public:
     void Deactivate() override;
 
 protected:
-    void OnUICreated() override { Refresh(); }
+    void OnUICreated() override;
 
 private:
     void Refresh();
     void Recycle();
 
+    Ref<UI::ParkScene::UIStarUnlockTipFrame> _uiTips;
     int _needStarLv = 0;
 };
 
@@ -65,12 +74,13 @@ public:
     void Deactivate() override {}
 
 protected:
-    void OnUICreated() override { Refresh(); }
+    void OnUICreated() override;
 
 private:
     void Refresh();
     void Recycle();
 
+    Ref<UI::ParkScene::UIPriceBubbleCom> _uiPrice;
     BigInt _numPrice;
 };
 
@@ -89,6 +99,7 @@ protected:
 private:
     void Refresh();
 
+    Ref<UI::ParkScene::UIToiletTimeCom> _uiTimer;
     float _totalTime = 0;
     float _passTime = 0;
 };

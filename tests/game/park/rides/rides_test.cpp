@@ -6,6 +6,7 @@
 #include "game/park/rides/conductor_sits.h"
 #include "game/park/rides/ride_tables.h"
 #include "game/park/rides/rides_manager.h"
+#include "game/park/rides/rides_outlook.h"
 #include "game/park/rides/store_rides.h"
 #include "game/park/rides/ticket_gate.h"
 #include "game/park/tourists/tourist.h"
@@ -319,6 +320,29 @@ TEST_F(RidesTest, TheCrowdIsTrimmedAndRationedWithoutTouchingVips) {
         return tourist->WillTour(static_cast<int>(RidesId::TOLIET));
     };
     EXPECT_EQ(std::ranges::count_if(Tourist::all(), wantsToilet), 2 + 3);
+}
+
+TEST_F(RidesTest, ATouristWhoseLastWishIsRationedAwayGoesHome) {
+    Tourist* tourist = Arrive();
+    Tourist::EnsureRidesLess(0, RidesId::HAT);
+    EXPECT_FALSE(tourist->isLeaving()) << "it is still waiting for the first attraction";
+
+    Open(RidesId::BALLOON)->CloseRides(RidesCloseType::INTERRUPT, true);
+    tourist->LeaveRides();
+    Tourist::EnsureRidesLess(0, RidesId::BALLOON);
+    RunUntil([] { return Tourist::all().empty(); });
+}
+
+TEST_F(RidesTest, ARideWithoutATemplateStaysClosedAndALookWithoutSeatsSeatsNobody) {
+    model().UnlockRidesSlot(model().FetchRidesInst(RidesId::RIDE_4), 0);
+    auto* ride = Spawn(R"({"Rides": {"_idRides": "RIDE_4", "_seator": "."}, "RidesSeator": {}})")->Get<Rides>();
+    ride->OnOutlookPrefabReady(nullptr);
+    EXPECT_TRUE(ride->IsClosed());
+
+    ride->InsertOutlook(Spawn(R"({"RidesOutlook": {}})")->Get<RidesOutlook>());
+    ride->ApplyEnjoy(Arrive());
+    EXPECT_FALSE(ride->IsClosed());
+    EXPECT_EQ(ride->RidesJoinInTouristCnt(), 0);
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ TEST_F(ParkOffers, ATryEndsInTheOfferAndARentalSurvivesARelaunch) {
     EXPECT_THAT(game.Node("comVehicleTicker/txtTime")["text"].AsString(), ::testing::StartsWith("04:4"));
 }
 
+// The end of a try opens it wherever the avatar is, even at the bus stop.
+TEST_F(ParkOffers, TheRentalWindowDoesNotFollowIntoTheBusRun) {
+    EnterAt(4);
+    game.Do("open VEHICLE_AD");
+    game.Do("leave");
+    EXPECT_FALSE(Game::Lists(game.Wait(1), "VEHICLE_AD"));
+}
+
 TEST_F(ParkOffers, AVehicleIsBoughtForGood) {
     EnterAt(4, 19);
     park::Visit(game, kBesideRental, 14);

@@ -200,6 +200,21 @@ TEST_F(PlayStores, AHiredSellerGoesOnSellingWhenThePlayerLeavesTheRestockPost) {
     EXPECT_EQ(Stock(kBalloons), 0);
 }
 
+TEST_F(PlayStores, TheSoldOutNoticeStepsAsideForAnotherWindow) {
+    SavePark({});
+    game.Set("coin_cnt_big", "0");  // or the first upgrade's hint would hold the window open
+    park::Enter(game);
+    game.Do("open BALLOON_ASK");
+    for (const char* other : {"UPGRADE_RIDES", "SUIT_CASE"}) {
+        game.Do("open {}", other);
+        game.Wait(1);
+        EXPECT_TRUE(game.Node("BALLOON_ASK/btnDIY").IsNull()) << other;
+        game.Do("tap btnClose");
+        game.Wait(1);
+        EXPECT_FALSE(game.Node("BALLOON_ASK/btnDIY").IsNull()) << other;
+    }
+}
+
 TEST_F(PlayStores, NoAskWindowShowsOverTheBusRun) {
     SavePark({kBalloonStaffSlot});
     game.Set("balloon_normal", 0);

@@ -47,9 +47,12 @@ constexpr int kCountUpSteps = 100;
 const Vec3 kTruckSpotFromEntrance(0, 0, 3);
 const Vec3 kPostFromQueue(0, 0, 2), kColaPostFromQueue(3, 0, 2);
 
+// What must not stay open over the bus run. The star level's window does, for it holds a reward.
 constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,        WindowId::MORE_TOURIST_ASK, WindowId::IAP,
                                      WindowId::IAP_NOADPACK,     WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK,
-                                     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK};
+                                     WindowId::BALLOON_ASK,      WindowId::HAT_ASK,          WindowId::COLA_ASK,
+                                     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK,         WindowId::VEHICLE_AD,
+                                     WindowId::SUIT_CASE,        WindowId::BILLBOARD};
 
 }  // namespace
 

@@ -22,11 +22,9 @@ constexpr float kJumpInHeight = 2, kJumpInSeconds = 0.33f;
 constexpr float kJumpOutHeight = 3, kJumpOutSeconds = 0.5f;
 constexpr int kPathResolution = 5;
 
-// Where the tutorial points.
-enum class ColaMoveState { Nowhere, ToTruck, ToIntake };
-
-void Guide(ColaMoveState state) {
-    if (GuideManager* guide = GuideManager::inst()) guide->ApplyGuide4MovingCola(static_cast<int>(state));
+// Has the tutorial point at the truck or the intake.
+void Guide(GuideManager::ErrandState state) {
+    if (GuideManager* guide = GuideManager::inst()) guide->ApplyGuide4MovingCola(state);
 }
 
 }  // namespace
@@ -110,13 +108,13 @@ void ColaWorker::OnDuty() {
     }
     _hasCola = false;
     _freeze = false;
-    Guide(ColaMoveState::ToTruck);
+    Guide(GuideManager::kFetching);
 }
 
 void ColaWorker::OffDuty() {
     ParkPlayerMover::OffDuty();
     if (ColaStoreOutlook* look = ColaStoreOutlook::inst()) look->ActiveTruck(false);
-    Guide(ColaMoveState::Nowhere);
+    Guide(GuideManager::kNoErrand);
 }
 
 // The owner takes over where the worker stops, and could never walk off land that is not bought.
@@ -136,7 +134,7 @@ void ColaWorker::OnTriggerEnter(Collider& other) {
 void ColaWorker::LoadCola() {
     _hasCola = true;
     _box->ColaIn(_tfColaOut, kCrateSeconds);
-    Guide(ColaMoveState::ToIntake);
+    Guide(GuideManager::kDelivering);
 }
 
 void ColaWorker::UnloadCola() {
@@ -145,7 +143,7 @@ void ColaWorker::UnloadCola() {
     BusParkModel::inst()->AddCola(_box->cntCola());
     _freeze = true;
     if (ColaMovingWindow* window = ColaMovingWindow::inst()) window->Finish();
-    Guide(ColaMoveState::Nowhere);
+    Guide(GuideManager::kNoErrand);
     GameOperationEvtCollector::CollectDeliverCola(_box->cntCola());
 }
 

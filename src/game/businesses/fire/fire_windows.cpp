@@ -104,9 +104,7 @@ void FireFightWindow::CallHelicopter() {
 }
 
 void FireFightWindow::OnFireOut() {
-    for (const ui::Node* place : {&*skin()->gpPosA, &*skin()->gpPosB}) {
-        if (UIZenkSettleEffect* burst = UIZenkSettleEffect::FetchInst()) burst->Play(place->globalCenter(), nullptr);
-    }
+    UIZenkSettleEffect::PlayOver({skin()->gpPosA, skin()->gpPosB});
     _reward = AdMoneyBtn::FetchCurMoneyCnt();
     skin()->lblRwd->SetTitle(FormatToKMB(_reward));
     // A finger that is still spraying must not leave the reward behind, or pay for a helicopter now.

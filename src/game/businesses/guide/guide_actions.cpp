@@ -201,7 +201,6 @@ public:
 
 private:
     static constexpr int kCubicles = 1, kTrolley = 2, kPaper = 3;
-    static constexpr int kFetchPaper = 1;
     static constexpr float kSquashedHeight = 0.1f, kPopSeconds = 0.4f;
 
     void PopIn(SceneObject* shown) {
@@ -213,7 +212,7 @@ private:
     }
 
     TaskStatus Act(GuideManager& guide) override {
-        if (guideStep == kPaper) guide.ApplyGuide4MovingToiletPaper(kFetchPaper);
+        if (guideStep == kPaper) guide.ApplyGuide4MovingToiletPaper(GuideManager::kFetching);
         return _pop.IsActive() ? Running : Success;
     }
 

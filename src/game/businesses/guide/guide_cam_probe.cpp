@@ -21,9 +21,7 @@ bool GuideCamProbe::IsTargetInScreen(Vec3 target) {
     const Vec3 seen = Camera::main()->WorldToViewport(target);
     const Vec4& limit = RATIO_4_SCREEN_LIMIT;
     const float fromTop = 1 - seen.y;
-    // What lies behind the camera projects onto the screen too.
-    return seen.z > 0 && seen.x >= limit.x && seen.x < limit.x + limit.z && fromTop >= limit.y &&
-           fromTop < limit.y + limit.w;
+    return seen.x >= limit.x && seen.x < limit.x + limit.z && fromTop >= limit.y && fromTop < limit.y + limit.w;
 }
 
 void GuideCamProbe::DoGuide(CameraGuideType type, Vec3 target, float customDelay, bool inScreenCheck) {

@@ -49,7 +49,8 @@ public:
 
     // Requests to the tree, which sees them at its next tick.
     void ApplyGuide2Bus(bool need);
-    // For both errands the state is 0 for none, 1 to fetch and 2 to deliver.
+    // The state of either errand; the tree compares the numbers.
+    enum ErrandState { kNoErrand, kFetching, kDelivering };
     void ApplyGuide4MovingCola(int state);
     void ApplyGuide4MovingToiletPaper(int state);
     // The new toilet's hidden cubicles and trolley, which ApplyToiletGuide(true) has the tree pop in.

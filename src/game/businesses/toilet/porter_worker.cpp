@@ -10,12 +10,6 @@
 #include "windows/window_manager.h"
 
 namespace quindle {
-namespace {
-
-// The tutorial's "toiletPaperMoveState" while nobody carries paper.
-constexpr int kGuideNotCarrying = 0;
-
-}  // namespace
 
 REGISTER_COMPONENT(PorterWorker);
 REGISTER_COMPONENT(ToiletCameraArea);
@@ -50,7 +44,7 @@ void PorterWorker::OffDuty() {
     } else {
         _porter->DropAllItem();
     }
-    if (GuideManager* guide = GuideManager::inst()) guide->ApplyGuide4MovingToiletPaper(kGuideNotCarrying);
+    if (GuideManager* guide = GuideManager::inst()) guide->ApplyGuide4MovingToiletPaper(GuideManager::kNoErrand);
 }
 
 void PorterWorker::OnMoving() {

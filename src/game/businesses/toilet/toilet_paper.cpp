@@ -11,8 +11,6 @@
 namespace quindle {
 namespace {
 
-// The tutorial's "toiletPaperMoveState" once the player has rolls.
-constexpr int kGuideCarryingPaper = 2;
 constexpr float kDropSecondsEach = 0.15f, kDropHeight = 3, kFallSeconds = 0.2f;
 constexpr float kHoverSeconds = 1;
 
@@ -46,7 +44,7 @@ void ToiletUtilityRoom::OnTriggerEnter(Collider& other) {
     if (!porter->isPlayer) return;
     ToiletRides::inst()->PlayToiletsNotificationAnimation(true);
     if (GuideManager* guide = GuideManager::inst()) {
-        guide->ApplyGuide4MovingToiletPaper(kGuideCarryingPaper);
+        guide->ApplyGuide4MovingToiletPaper(GuideManager::kDelivering);
         guide->ApplyToiletGuide(false);
     }
 }

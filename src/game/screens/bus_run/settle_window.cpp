@@ -85,9 +85,7 @@ void SettleWindow::DelayedShow() {
     award.ctrlState->SetPage(0);
     award.txtMoney->SetText(FormatToKMB(_awardMoney));
 
-    for (const ui::Node* place : {skin()->gpPosA, skin()->gpPosB}) {
-        if (auto* burst = UIZenkSettleEffect::FetchInst()) burst->Play(place->globalPosition(), nullptr);
-    }
+    UIZenkSettleEffect::PlayOver({skin()->gpPosA, skin()->gpPosB});
     ZenkReviewManager::inst()->TryShowReview();
     ItemBagModel::inst()->Collect4Check(VIRTUAL_ITEM_ID::BUS_END, 1);
 }

@@ -27,6 +27,12 @@ void UIZenkSettleEffect::Recycle(UIZenkSettleEffect* effect) {
     poolReuse.emplace_back(effect);
 }
 
+void UIZenkSettleEffect::PlayOver(std::initializer_list<const ui::Node*> places) {
+    for (const ui::Node* place : places) {
+        if (UIZenkSettleEffect* burst = FetchInst()) burst->Play(place->globalCenter(), nullptr);
+    }
+}
+
 void UIZenkSettleEffect::Play(Vec2 position, ui::Panel* holder, float dur, int idx) {
     if (!objCustomMoney) objCustomMoney = Assets::Load<Template>(kBurstTemplate);
     if (!holder) {

@@ -14,6 +14,8 @@ public:
     // An idle burst or a new one; null while "Gears" is not loaded.
     static UIZenkSettleEffect* FetchInst();
     static void Recycle(UIZenkSettleEffect* effect);
+    // One burst on the stage over each of these.
+    static void PlayOver(std::initializer_list<const ui::Node*> places);
 
     // Without a holder it plays on the stage, and the position is global.
     void Play(Vec2 position, ui::Panel* holder, float dur = DUR_SHING, int idx = kOnTop);

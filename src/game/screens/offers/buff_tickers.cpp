@@ -36,10 +36,18 @@ float AdBuffMonopolyTicker::timeLeft() const {
     return AdGlobalBuffer::inst()->durProfit();
 }
 
+float AdBuffMonopolyTicker::timeRatio() const {
+    return AdGlobalBuffer::inst()->ratioProfit();
+}
+
 AdBuffDJTicker::AdBuffDJTicker() : AdBuffTickerBase(MsgType::TOURIST_EXICTING_CHANGE) {}
 
 float AdBuffDJTicker::timeLeft() const {
     return AdGlobalBuffer::inst()->durExciting();
+}
+
+float AdBuffDJTicker::timeRatio() const {
+    return AdGlobalBuffer::inst()->ratioExciting();
 }
 
 void UIAdVehicleTickerCom::OnConstruct() {

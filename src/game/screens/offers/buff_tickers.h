@@ -11,6 +11,7 @@ protected:
     explicit AdBuffTickerBase(Delegate<void(bool)>& changed) : _changed(changed) {}
 
     virtual float timeLeft() const { return 0; }
+    virtual float timeRatio() const { return 1; }
 
 private:
     void OnConstruct() override;
@@ -28,6 +29,7 @@ public:
 
 private:
     float timeLeft() const override;
+    float timeRatio() const override;
 };
 
 class AdBuffDJTicker : public AdBuffTickerBase {
@@ -36,6 +38,7 @@ public:
 
 private:
     float timeLeft() const override;
+    float timeRatio() const override;
 };
 
 class UIAdVehicleTickerCom : public UI::Game::UIAdVehicleTickerCom {

@@ -45,16 +45,10 @@ protected:
         return PayGemsOrOpenShop(gemCnt, subject(), this->skin()->btnWatchAd->adSceneName(), _source);
     }
 
-    // A second tap during the hide animation must not buy the offer again.
-    void Finish() {
-        this->skin()->SetTouchable(false);
-        this->Close();
-    }
-
 private:
     void Sell(PaidWith payment) {
         Grant(payment);
-        Finish();
+        this->Close();
     }
 
     IapPurchaseFromUI _source;

@@ -65,12 +65,12 @@ private:
         BusParkModel::inst()->UnlockVehicle(_vehicleId);
         if (ParkPlayer* avatar = ParkPlayer::inst()) avatar->UpdateVehicle(_vehicleId);
         if (_rental) _rental->OnVehicleUnlocked(_vehicleId);
-        Finish();
+        Close();
     }
 
     void OnTryClick() {
         if (_rental) _rental->OnTry(_vehicleId);
-        Finish();
+        Close();
     }
 
     Ref<AdParkPlayerVehicle> _rental = AdParkPlayerVehicle::inst();

@@ -4,7 +4,6 @@
 #include "bindings/Game/UIHatAskFrame.h"
 #include "game/businesses/balloon/balloon_store.h"
 #include "game/businesses/hat/hat_store.h"
-#include "game/park/avatar/park_player_center.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/screens/offers/ad_buttons.h"
 #include "game/screens/stores/store_work_window.h"
@@ -13,13 +12,14 @@ namespace quindle {
 namespace {
 
 constexpr WindowId kStoreAsks[] = {WindowId::BALLOON_ASK, WindowId::HAT_ASK, WindowId::COLA_ASK};
-constexpr WindowId kOtherAsks[] = {WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK};
+// These leave the player free in the park, though they need the screen.
+constexpr WindowId kOtherPrompts[] = {WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK, WindowId::SUIT_CASE,
+                                      WindowId::BILLBOARD, WindowId::MORE_TOURIST_ASK};
 
-// A store can sell out while the player is anywhere, and its notice must not get in the way of another job.
-bool IsPlayerOnAnotherJob() {
-    const ParkPlayerCenter* players = ParkPlayerCenter::inst();
-    return (players && players->curWorker() != PlayerType::CEO) ||
-           std::ranges::any_of(kOtherAsks, WindowManager::IsOpened);
+// A store can sell out while the player is anywhere, and its notice must not get in the way of a job or a window.
+bool IsPlayerBusy() {
+    return (GamingCenter::isIdleMode() && !GamingCenter::isFreeInIlde()) ||
+           std::ranges::any_of(kOtherPrompts, WindowManager::IsOpened);
 }
 
 template <class Frame>
@@ -42,7 +42,6 @@ protected:
 
 private:
     void InitModel() override {
-        _isInPark = GamingCenter::joinedIdle();
         // They share one place on the screen.
         for (const WindowId other : kStoreAsks) {
             if (other != this->windowId()) WindowManager::Close(other);
@@ -59,13 +58,11 @@ private:
 
     void OnUpdate() override {
         GameWindow<Frame>::OnUpdate();
-        const bool wasInPark = std::exchange(_isInPark, GamingCenter::joinedIdle());
-        wasInPark && !_isInPark ? this->Close() : UpdatePanel();
+        UpdatePanel();
     }
 
     void UpdatePanel() {
-        const bool isCovered = _winMake || WindowManager::IsOpened(WindowId::HAT_GIFT) || IsPlayerOnAnotherJob();
-        if (this->skin()) this->skin()->SetVisible(!isCovered);
+        if (this->skin()) this->skin()->SetVisible(!_winMake && !IsPlayerBusy());
     }
 
     void OnMakeWindowClose() {
@@ -76,7 +73,6 @@ private:
     std::string _rewardLabel;
     Ref<StoreRides> _store;
     Ref<StoreWorkWindow> _winMake;
-    bool _isInPark = false;
 };
 
 }  // namespace

@@ -9,16 +9,19 @@ namespace {
 
 using enum Family;
 
+// The gems that come with the one-time packs, at any price.
+constexpr int GEM4NOADPACK = 20, GEM4SUPPER = 20, GEM4SUPPERV2 = 40;
+
 constexpr Product kCatalogue[] = {
     {RM_AD, RemoveAds, 2.99, 0},
     {NO_AD, RemoveAds, 3.99, 0},
-    {NO_ADS_PACK, NoAdsPack, 9.99, 20},
-    {NO_ADS_PACK_OFF20, NoAdsPack, 7.99, 20, 20},
-    {NO_ADS_PACK_OFF50, NoAdsPack, 4.99, 20, 50},
-    {SUPER_PACK, FirstSuperPack, 7.99, 20},
-    {SUPER_PACK_V2, SuperPack, 14.99, 40},
-    {SUPER_PACK_V2_OFF10, SuperPack, 13.99, 40, 10},
-    {SUPER_PACK_V2_OFF20, SuperPack, 11.99, 40, 20},
+    {NO_ADS_PACK, NoAdsPack, 9.99, GEM4NOADPACK},
+    {NO_ADS_PACK_OFF20, NoAdsPack, 7.99, GEM4NOADPACK, 20},
+    {NO_ADS_PACK_OFF50, NoAdsPack, 4.99, GEM4NOADPACK, 50},
+    {SUPER_PACK, FirstSuperPack, 7.99, GEM4SUPPER},
+    {SUPER_PACK_V2, SuperPack, 14.99, GEM4SUPPERV2},
+    {SUPER_PACK_V2_OFF10, SuperPack, 13.99, GEM4SUPPERV2, 10},
+    {SUPER_PACK_V2_OFF20, SuperPack, 11.99, GEM4SUPPERV2, 20},
     {GEM_1, Gems, 2.99, 10},
     {GEM_2, Gems, 9.99, 30},
     {GEM_3, Gems, 19.99, 60},

@@ -65,6 +65,15 @@ bool _isRegistered = false;
 
 }  // namespace
 
+std::vector<WindowId> Ids() {
+    using Windows = std::span<const WinTool::Window>;
+    std::vector<WindowId> ids;
+    for (const Windows package : std::initializer_list<Windows>{kPreloadWindows, kGearsWindows, kGuiderWindows, kGameWindows}) {
+        for (const WinTool::Window& window : package) ids.push_back(window.windowId);
+    }
+    return ids;
+}
+
 void RegisterWindows() {
     if (std::exchange(_isRegistered, true)) return;
     WinTool::InitWindowPackage(UI::Preload::PreloadBinder::BindAll, UIPackageName::Preload, kPreloadWindows);

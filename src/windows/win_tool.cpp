@@ -1,13 +1,10 @@
 #include "windows/win_tool.h"
 
-#include "windows/window_classes.h"
-
 namespace quindle {
 
 void WinTool::InitWindowPackage(void (*bindAll)(), std::string_view packageName, std::span<const Window> windowList) {
     bindAll();
     for (const Window& window : windowList) {
-        if (!WindowClasses::Has(window.windowType)) continue;
         WindowManager::Register(
             {window.windowId, std::string(packageName), window.skinType, window.windowType, window.multiOpen});
     }

@@ -11,10 +11,6 @@ void WindowClasses::Register(std::string name, Creator creator) {
     creators()[std::move(name)] = creator;
 }
 
-bool WindowClasses::Has(std::string_view name) {
-    return creators().contains(name);
-}
-
 WindowExtend* WindowClasses::Create(std::string_view name, const WindowArgs& values) {
     const auto found = creators().find(name);
     if (found == creators().end()) throw ContentError("there is no window class {}", name);

@@ -28,7 +28,6 @@ public:
         });
     }
 
-    static bool Has(std::string_view name);
     // Throws ContentError when there is no such class or the values do not fit its constructor.
     static WindowExtend* Create(std::string_view name, const WindowArgs& values);
 

@@ -3,7 +3,6 @@
 #include "drive/driver.h"
 #include "toolkit/node_paths.h"
 #include "toolkit/stage.h"
-#include "toolkit/text/text_layout.h"
 
 namespace quindle::drive {
 namespace {
@@ -21,12 +20,7 @@ Json ListNodes(Arguments& arguments) {
         const ui::Rect rect = node->globalRect();
         const Json pixels = Json::Array({std::lround(rect.position.x), std::lround(rect.position.y),
                                          std::lround(rect.size.x), std::lround(rect.size.y)});
-        Json entry = Json::Record({{"path", path}, {"item", ItemOf(*node)}, {"rect", pixels}, {"text", node->text()}});
-        if (const ui::Text* text = node->As<ui::Text>()) {
-            entry.Set("font", text->look().fontSize);
-            entry.Set("fitted_font", text->look().fontSize * text->Layout().scale);
-        }
-        nodes.Push(std::move(entry));
+        nodes.Push(Json::Record({{"path", path}, {"item", ItemOf(*node)}, {"rect", pixels}, {"text", node->text()}}));
     }
     return Json::Record({{"nodes", nodes}});
 }

@@ -3,6 +3,7 @@
 #include "game/state/bus_park_model.h"
 #include "toolkit/stage.h"
 #include "windows/window_extend.h"
+#include "app/window_table.h"
 
 namespace quindle::drive {
 namespace {
@@ -71,6 +72,14 @@ Json CloseWindow(Arguments& arguments) {
     return State();
 }
 DRIVER_COMMAND("close", CloseWindow);
+
+Json ListWindowTable(Arguments& arguments) {
+    arguments.End();
+    Json names = Json::Array();
+    for (const WindowId id : WindowTable::Ids()) names.Push(ToString(id));
+    return Json::Record({{"ids", names}});
+}
+DRIVER_COMMAND("windows", ListWindowTable);
 
 // The game's windows lie below the screens of the offline services, which another topic may have listed already.
 void ListWindows(Json& state) {

@@ -141,7 +141,6 @@ private:
         Json own = Expanded(Look("items", name).json);
         if (!own.Has("extends")) return own;
         Json item = Extended(own["extends"].AsString(), depth + 1);
-        item.Erase("draft");
         own.Erase("extends");
         Overlay(item, own);
         return item;

@@ -68,7 +68,8 @@ bool _isRegistered = false;
 std::vector<WindowId> Ids() {
     using Windows = std::span<const WinTool::Window>;
     std::vector<WindowId> ids;
-    for (const Windows package : std::initializer_list<Windows>{kPreloadWindows, kGearsWindows, kGuiderWindows, kGameWindows}) {
+    for (const Windows package :
+         std::initializer_list<Windows>{kPreloadWindows, kGearsWindows, kGuiderWindows, kGameWindows}) {
         for (const WinTool::Window& window : package) ids.push_back(window.windowId);
     }
     return ids;

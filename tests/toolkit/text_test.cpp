@@ -1,8 +1,8 @@
 #include "test_layouts.h"
 #include "toolkit/layout/package_checker.h"
 #include "toolkit/string_source.h"
-#include "toolkit/text/text_layout.h"
 #include "toolkit/text/table_checker.h"
+#include "toolkit/text/text_layout.h"
 
 namespace quindle::ui {
 namespace {
@@ -62,7 +62,9 @@ TEST(Text, LinesAreBalancedAndBreakOnlyWhereATextMarksItsWords) {
 
 TEST(Text, TheTableCheckNamesEachKindOfFault) {
     const std::set<std::string> wanted = {"[u]{0}[/u] of {1}"};
-    const auto entry = [](const char* shown) { return fmt::format(R"(<s original="[u]{{0}}[/u] of {{1}}">{}</s>)", shown); };
+    const auto entry = [](const char* shown) {
+        return fmt::format(R"(<s original="[u]{{0}}[/u] of {{1}}">{}</s>)", shown);
+    };
     const std::string sound = entry("{1}の&lt;br>[u]{0}[/u]");
     EXPECT_THAT(FaultsOfTable("<t>" + sound + "</t>", wanted, true), ::testing::IsEmpty());
     EXPECT_THAT(FaultsOfTable("<t/>", wanted, false), ::testing::IsEmpty());
@@ -78,7 +80,8 @@ TEST(Text, TheTableCheckNamesEachKindOfFault) {
         {"<s>", "at byte"},
     };
     for (const auto& [entries, fault] : entriesAndFaults) {
-        EXPECT_THAT(FaultsOfTable("<t>" + entries + "</t>", wanted, true), ::testing::Contains(::testing::HasSubstr(fault)));
+        EXPECT_THAT(FaultsOfTable("<t>" + entries + "</t>", wanted, true),
+                    ::testing::Contains(::testing::HasSubstr(fault)));
     }
 }
 

@@ -36,7 +36,7 @@ Texts CodeTexts() {
 void CheckTable(Kitchen& kitchen, const std::string& name, const Texts& wanted, bool mustBeComplete) {
     kitchen.Attempt(fmt::format("resources/{}.xml", name), [&] {
         const auto faults = ui::FaultsOfTable(kitchen.SourceNamed(name).text, wanted, mustBeComplete);
-        if (!faults.empty()) Log::Warning("{}: {}", name, fmt::join(faults, "; "));
+        if (!faults.empty()) throw ContentError("{}", fmt::join(faults, "; "));
     });
 }
 

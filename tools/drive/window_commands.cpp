@@ -1,9 +1,9 @@
 // Opening and closing windows, and listing the open ones.
+#include "app/window_table.h"
 #include "drive/driver.h"
 #include "game/state/bus_park_model.h"
 #include "toolkit/stage.h"
 #include "windows/window_extend.h"
-#include "app/window_table.h"
 
 namespace quindle::drive {
 namespace {

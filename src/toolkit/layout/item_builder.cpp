@@ -12,9 +12,8 @@ constexpr int kDeepestNesting = 32;
 
 // The builder reads these itself; every other key is a property of the node.
 bool IsStructure(std::string_view key) {
-    static constexpr std::string_view kKeys[] = {"name",        "kind", "item",  "children", "controllers",
-                                                 "transitions", "id",   "file",  "bind",     
-                                                 "show",        "play", "follow"};
+    static constexpr std::string_view kKeys[] = {"name", "kind", "item", "children", "controllers", "transitions",
+                                                 "id",   "file", "bind", "show",     "play",        "follow"};
     return std::ranges::count(kKeys, key) > 0 || key.find('@') != key.npos;
 }
 

@@ -107,7 +107,7 @@ private:
         return std::exchange(shelf->next, shelf->next + Vec2i(size.x, 0));
     }
 
-    Texture _texture{Image(kAtlasSize, kAtlasSize)};
+    Texture _texture{kAtlasSize, kAtlasSize};
     std::map<Key, Stamp> _stamps;
     std::vector<Shelf> _shelves;
     Vec2 _slant;

@@ -12,12 +12,18 @@ Color32 Premultiplied(Color32 pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+void Upload(Image image, Vec2i corner) {
+    for (Color32& pixel : image.pixels) pixel = Premultiplied(pixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+}
+
 }  // namespace
 
 Texture::Texture(Image image) : Texture(std::move(image), Options()) {}
 
 Texture::Texture(Image image, Options options)
-    : _image(std::move(image)), _options(options), _changedEnd(_image.width, _image.height) {}
+    : _image(std::move(image)), _options(options) {}
 
 Texture::Texture(int width, int height) {
     _image.width = width;
@@ -32,14 +38,8 @@ Texture::~Texture() {
     if (_handle && Display::hasContext()) glDeleteTextures(1, &_handle);
 }
 
-void Texture::Paste(const Image& patch, int x, int y) {
-    _image.Paste(patch, x, y);
-    const Vec2i size(width(), height());
-    const Vec2i min = glm::clamp(Vec2i(x, y), Vec2i(0), size);
-    const Vec2i end = glm::clamp(Vec2i(x + patch.width, y + patch.height), min, size);
-    const bool first = _changedMin == _changedEnd;
-    _changedMin = first ? min : glm::min(_changedMin, min);
-    _changedEnd = first ? end : glm::max(_changedEnd, end);
+void Texture::Paste(Image patch, int x, int y) {
+    _patches.push_back({std::move(patch), {x, y}});
 }
 
 void Texture::Bind() const {
@@ -51,21 +51,11 @@ void Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (!_image.pixels.empty()) Upload(_image, {0, 0});
     }
-    if (_changedMin != _changedEnd) UploadChanges();
-}
-
-void Texture::UploadChanges() const {
-    const Vec2i size = _changedEnd - _changedMin;
-    std::vector<Color32> pixels;
-    pixels.reserve(static_cast<size_t>(size.x) * size.y);
-    for (int y = _changedMin.y; y < _changedEnd.y; ++y) {
-        for (int x = _changedMin.x; x < _changedEnd.x; ++x) pixels.push_back(Premultiplied(_image.At(x, y)));
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, _changedMin.x, _changedMin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    _changedMin = _changedEnd;
+    for (Patch& patch : _patches) Upload(std::move(patch.image), patch.corner);
+    if (_options.mipmaps && (isNew || !_patches.empty())) glGenerateMipmap(GL_TEXTURE_2D);
+    _patches.clear();
 }
 
 AssetRef<RenderTarget> RenderTarget::Load(const AssetData& data) {

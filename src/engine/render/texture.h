@@ -15,6 +15,8 @@ public:
 
     explicit Texture(Image image);
     Texture(Image image, Options options);
+    // Its pixels only ever exist on the graphics card, and are arbitrary until something is pasted or drawn there.
+    Texture(int width, int height);
     // From a PNG, or from an SVG at the size that it gives itself.
     static AssetRef<Texture> Load(const AssetData& data);
     ~Texture() override;
@@ -23,28 +25,28 @@ public:
 
     int width() const { return _image.width; }
     int height() const { return _image.height; }
-    // The pixels stay readable. A render target has none.
+    // The picture that it was made from, if any.
     const Image& image() const { return _image; }
-    // Overwrites a part of the picture, as an atlas does when it gains a glyph or a sprite.
-    void Paste(const Image& patch, int x, int y);
+    // Overwrites a part of the picture, as an atlas does when it gains a glyph or a sprite. The patch must fit.
+    void Paste(Image patch, int x, int y);
 
     // For the renderer: makes this the texture of the next draw, uploading what has changed.
     void Bind() const;
 
 protected:
-    // A texture whose pixels only ever exist on the graphics card.
-    Texture(int width, int height);
     unsigned handle() const { return _handle; }
 
 private:
-    void UploadChanges() const;
+    struct Patch {
+        Image image;
+        Vec2i corner;
+    };
 
     Image _image;
     Options _options;
     mutable unsigned _handle = 0;
-    // The pixels that the graphics card has not seen yet; none when the two are equal.
-    mutable Vec2i _changedMin{0};
-    mutable Vec2i _changedEnd{0};
+    // What the graphics card has not seen yet.
+    mutable std::vector<Patch> _patches;
 };
 
 // A texture that a camera draws into.

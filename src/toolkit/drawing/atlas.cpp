@@ -30,9 +30,11 @@ AtlasSprite Atlas::White() {
 
 void Atlas::Tidy() {
     // A screen that needs that many pages by itself must not be made anew in every frame.
-    if (std::exchange(_justEmptied, false)) _pageAllowance = std::max(_pageAllowance, _pages.size() + 1);
-    if (_pages.size() <= _pageAllowance) return;
-    _pages.clear();
+    const size_t pagesInUse = std::ranges::count_if(_pages, [](const Page& page) { return !page.shelves.empty(); });
+    if (std::exchange(_justEmptied, false)) _pageAllowance = std::max(_pageAllowance, pagesInUse + 1);
+    if (pagesInUse <= _pageAllowance) return;
+    // The textures stay: making one takes most of a frame.
+    for (Page& page : _pages) page.shelves.clear();
     _sprites.clear();
     _justEmptied = true;
 }
@@ -56,11 +58,14 @@ AtlasSprite Atlas::Store(const Picture& picture) {
     const Vec2i size(picture.image.width, picture.image.height);
     if (size.x <= 0 || size.y <= 0 || std::max(size.x, size.y) > kPageSize - 2 * kShelfStep) return {};
     for (size_t index = 0;; ++index) {
-        if (index == _pages.size()) _pages.push_back({std::make_unique<Texture>(quindle::Image(kPageSize, kPageSize))});
+        if (index == _pages.size()) _pages.push_back({std::make_unique<Texture>(kPageSize, kPageSize)});
         Page& page = _pages[index];
         const std::optional<Vec2i> place = FindRoom(page, size + kGap);
         if (!place) continue;
-        page.texture->Paste(picture.image, place->x, place->y);
+        // The gaps around it are cleared with it, since filtering reaches into them.
+        quindle::Image framed(size.x + 2 * kGap, size.y + 2 * kGap);
+        framed.Paste(picture.image, kGap, kGap);
+        page.texture->Paste(std::move(framed), place->x - kGap, place->y - kGap);
         return {
             page.texture.get(), {Vec2(*place) / float(kPageSize), Vec2(size) / float(kPageSize)}, size, picture.corner};
     }

@@ -21,7 +21,7 @@ constexpr std::string_view kOtherKeys = R"({
     "tycoon_exp": 10, "tycoon_lv": 2, "bus_buy_info": 7, "bus_using": 2, "quest_mark": "111",
     "global_buffer": {"durSegway": 20, "durExciting": 20, "perfitSuperPack": 0, "durProfit": 20},
     "toilet_info": {"lstToiletInfo": [{"paper": 3, "pollut": 1}, {"paper": 0, "pollut": 2}]},
-    "toilet_cleaner_time": 1767268900, "next_fire_time": 200, "cnt_fire_complete": 1,
+    "toilet_cleaner_time": 90, "next_fire_time": 200, "cnt_fire_complete": 1,
     "has_buy_no_ad": 0, "purchased_items": {"Items": ["gems"]}, "discounted_product_idx": 1,
     "discount_end_time": 1767270000, "accu_paid_0_025": 1, "accu_paid_0_045": 1,
     "sfx_mute": 1, "music_mute": 1, "vibrate": 1, "langue_code": "en_US", "offline_consent": 1,
@@ -168,7 +168,12 @@ TEST(DamagedKeys, TheLogNamesEachOneThatWasReset) {
     for (const auto& [key, value] : save.members()) spoilt.Set(key, SpoilSimple(Stored(value), Damage::WrongType));
     Game game;
     Launch(game, save, spoilt);
-    const std::string log = game.Do("log").Dump();
+    std::string log = game.Do("log").Dump();
+    // Some keys are read only by what stands in the park.
+    spoilt.Erase("rides_inst");
+    Game built;
+    Launch(built, save, spoilt);
+    log += built.Do("log").Dump();
     for (const auto& [key, value] : save.members())
         EXPECT_TRUE(kUnread.contains(key) || log.find(key) != log.npos) << key;
 }

@@ -22,8 +22,7 @@ void Upload(Image image, Vec2i corner) {
 
 Texture::Texture(Image image) : Texture(std::move(image), Options()) {}
 
-Texture::Texture(Image image, Options options)
-    : _image(std::move(image)), _options(options) {}
+Texture::Texture(Image image, Options options) : _image(std::move(image)), _options(options) {}
 
 Texture::Texture(int width, int height) {
     _image.width = width;

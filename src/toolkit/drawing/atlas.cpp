@@ -1,5 +1,7 @@
 #include "toolkit/drawing/atlas.h"
 
+#include "engine/platform/display.h"
+
 namespace quindle::ui {
 namespace {
 
@@ -13,6 +15,16 @@ constexpr int kShelfStep = 8;
 Atlas& Atlas::inst() {
     static auto* atlas = new Atlas;
     return *atlas;
+}
+
+// Making a texture of this size takes most of a frame, so the usual ones are made with the first picture of all.
+Atlas::Atlas() {
+    while (_pages.size() < _pageAllowance) AddPage();
+}
+
+void Atlas::AddPage() {
+    _pages.push_back({std::make_unique<Texture>(kPageSize, kPageSize)});
+    if (Display::hasContext()) _pages.back().texture->Bind();
 }
 
 const AtlasSprite& Atlas::Get(const Key& key, const std::function<Picture()>& make) {
@@ -33,7 +45,6 @@ void Atlas::Tidy() {
     const size_t pagesInUse = std::ranges::count_if(_pages, [](const Page& page) { return !page.shelves.empty(); });
     if (std::exchange(_justEmptied, false)) _pageAllowance = std::max(_pageAllowance, pagesInUse + 1);
     if (pagesInUse <= _pageAllowance) return;
-    // The textures stay: making one takes most of a frame.
     for (Page& page : _pages) page.shelves.clear();
     _sprites.clear();
     _justEmptied = true;
@@ -58,7 +69,7 @@ AtlasSprite Atlas::Store(const Picture& picture) {
     const Vec2i size(picture.image.width, picture.image.height);
     if (size.x <= 0 || size.y <= 0 || std::max(size.x, size.y) > kPageSize - 2 * kShelfStep) return {};
     for (size_t index = 0;; ++index) {
-        if (index == _pages.size()) _pages.push_back({std::make_unique<Texture>(kPageSize, kPageSize)});
+        if (index == _pages.size()) AddPage();
         Page& page = _pages[index];
         const std::optional<Vec2i> place = FindRoom(page, size + kGap);
         if (!place) continue;

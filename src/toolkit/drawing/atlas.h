@@ -65,6 +65,8 @@ private:
         std::vector<Shelf> shelves;
     };
 
+    Atlas();
+    void AddPage();
     static std::optional<Vec2i> FindRoom(Page& page, Vec2i size);
     AtlasSprite Store(const Picture& picture);
 

@@ -205,6 +205,23 @@ TEST_F(OfferWidgets, AMiniIconIsOffUnlessSwitchedOn) {
     EXPECT_EQ(Sent("popup_open").at(0)["purchase_id"].AsString(), IAPProductId::NO_ADS_PACK);
 }
 
+TEST_F(OfferWidgets, AShopItemsCountdownGoesWhenItsOfferEndsOrIsBought) {
+    Start(5);
+    shop.SetDiscountEndTime(TimeUtils::UtcSecond() + 2);
+    Show("RemoveAdPackCom");
+    RunSeconds(1.1f);
+    EXPECT_NE(TextOf("txtTime"), "hidden");
+    RunSeconds(3);
+    EXPECT_EQ(TextOf("txtTime"), "hidden");
+
+    shop.SetDiscountEndTime(TimeUtils::UtcSecond() + 100);
+    RunSeconds(1.1f);
+    EXPECT_NE(TextOf("txtTime"), "hidden");
+    Buy(IAPProductId::SUPER_PACK_V2);  // which includes no ads
+    RunSeconds(1.1f);
+    EXPECT_EQ(TextOf("txtTime"), "hidden");
+}
+
 TEST_F(OfferWidgets, AnAutomaticPopUpComesOncePerOfferAndItsCountdownEndsWithIt) {
     Start(5);
     shop.SetDiscountEndTime(TimeUtils::UtcSecond() + 3);

@@ -19,6 +19,12 @@ const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_T
 constexpr std::string_view kButtons[] = {"btnPark", "btnTryAgain", "btnThanks", "btnClose",
                                          "btnExit", "btnNoThanks", "btnAccept", "purchaseFrame/btnExit"};
 
+bool IsInTheWay(const std::string& window) {
+    // A store's card stays open but hides while the player is busy with another job.
+    const bool isStoreCard = window == "BALLOON_ASK" || window == "HAT_ASK" || window == "COLA_ASK";
+    return isStoreCard ? ui::FindShownNode(window + "/btnClose") != nullptr : !kNeverInTheWay.contains(window);
+}
+
 }  // namespace
 
 bool TapIfShown(std::string_view pathEnd) {
@@ -44,7 +50,7 @@ bool AnswerWindow() {
     const Json state = State();
     std::string top;
     for (const Json& window : state["windows"].items()) {
-        if (!kNeverInTheWay.contains(window.AsString())) top = window.AsString();
+        if (IsInTheWay(window.AsString())) top = window.AsString();
     }
     if (top.empty()) return false;
 

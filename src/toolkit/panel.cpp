@@ -5,6 +5,7 @@
 #include "toolkit/layout/values.h"
 #include "toolkit/scroll_pane.h"
 #include "toolkit/text.h"
+#include "toolkit/text/text_layout.h"
 
 namespace quindle::ui {
 namespace {
@@ -199,14 +200,21 @@ void Group::Arrange() {
     std::erase_if(packed, [](Node* child) { return TakesNoRoom(*child); });
     if (axis == 0) FitTexts(packed);
 
+    // A text that had to wrap leaves some of its box empty, which would push its neighbours away.
+    const auto spareOf = [axis](Node* child) {
+        const Text* text = axis == 0 ? child->As<Text>() : nullptr;
+        return text ? text->width() - text->Layout().size.x : 0;
+    };
     float length = -_gap;
-    for (const Node* child : packed) length += child->size()[axis] + _gap;
+    for (Node* child : packed) length += child->size()[axis] - spareOf(child) + _gap;
     float next = (size()[axis] - length) * _pack;
     for (Node* child : packed) {
         Vec2 position = child->position();
+        const float spare = spareOf(child);
         position[axis] = next + child->origin()[axis] * child->size()[axis];
+        if (spare > 0) position.x -= spare * child->As<Text>()->look().align.x;
         child->SetPosition(position);
-        next += child->size()[axis] + _gap;
+        next += child->size()[axis] - spare + _gap;
     }
 }
 

@@ -109,6 +109,17 @@ TEST(PlayPark, QuittingInTheMiddleOfAPaymentKeepsWhatWasPaid) {
     EXPECT_EQ(SavedMoney(game), 100);
 }
 
+TEST(PlayPark, AWindowThatOpensAsTheBusLeavesGoesAndAStarLevelIsRewardedOnTheNextVisit) {
+    Game game;
+    park::SkipTutorial(game);
+    park::Enter(game);
+    game.Do("open STAR_LEVELUP");
+    game.Do("leave");
+    EXPECT_FALSE(Game::Lists(game.Wait(2), "STAR_LEVELUP"));
+    game.Do("arrive");
+    game.WaitForWindow("STAR_LEVELUP");
+}
+
 TEST(PlayPark, SteppingOffTheBusStopInTimeCallsTheBusOff) {
     Game game;
     SkipTutorial(game);

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -19,17 +18,12 @@ Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-Surface Load(std::string_view bytes, float svgScale) {
+Surface Load(std::string_view bytes, Vec2i svgSize) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) throw ContentError("not a readable picture: it is empty");
     if (bytes.starts_with("\x89PNG")) return Own(IMG_LoadPNG_RW(stream.get()));
-
-    Surface natural = Own(IMG_LoadSVG_RW(stream.get()));
-    if (svgScale == 1) return natural;
-    SDL_RWseek(stream.get(), 0, RW_SEEK_SET);
-    const auto scaled = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * svgScale))); };
-    return Own(IMG_LoadSizedSVG_RW(stream.get(), scaled(natural->w), scaled(natural->h)));
+    return Own(IMG_LoadSizedSVG_RW(stream.get(), svgSize.x, svgSize.y));
 }
 
 }  // namespace
@@ -37,8 +31,8 @@ Surface Load(std::string_view bytes, float svgScale) {
 Image::Image(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-Image Image::Decode(std::string_view bytes, float svgScale) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(Load(bytes, svgScale).get(), SDL_PIXELFORMAT_RGBA32, 0));
+Image Image::Decode(std::string_view bytes, Vec2i svgSize) {
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(Load(bytes, svgSize).get(), SDL_PIXELFORMAT_RGBA32, 0));
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);

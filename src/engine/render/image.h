@@ -13,8 +13,8 @@ struct Image {
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Decodes a PNG, or draws an SVG at `svgScale` times its own size. Throws ContentError on anything else.
-    static Image Decode(std::string_view bytes, float svgScale = 1);
+    // Decodes a PNG, or draws an SVG to fit `svgSize`, or else at its own size. Throws ContentError on anything else.
+    static Image Decode(std::string_view bytes, Vec2i svgSize = Vec2i(0));
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -30,6 +30,7 @@
 #include "game/state/item_bag_model.h"
 #include "game/state/tropical_island_model.h"
 #include "toolkit/timers.h"
+#include "windows/window_extend.h"
 #include "windows/window_manager.h"
 #include "windows/world_ui_stage.h"
 
@@ -47,12 +48,20 @@ constexpr int kCountUpSteps = 100;
 const Vec3 kTruckSpotFromEntrance(0, 0, 3);
 const Vec3 kPostFromQueue(0, 0, 2), kColaPostFromQueue(3, 0, 2);
 
-// What must not stay open over the bus run. The star level's window does, for it holds a reward.
-constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,        WindowId::MORE_TOURIST_ASK, WindowId::IAP,
-                                     WindowId::IAP_NOADPACK,     WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK,
-                                     WindowId::BALLOON_ASK,      WindowId::HAT_ASK,          WindowId::COLA_ASK,
-                                     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK,         WindowId::VEHICLE_AD,
-                                     WindowId::SUIT_CASE,        WindowId::BILLBOARD};
+// What must not stay open over the bus run.
+constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,    WindowId::MORE_TOURIST_ASK, WindowId::IAP,
+                                     WindowId::IAP_NOADPACK, WindowId::IAP_SUPERPACK,    WindowId::IAP_GEMPACK,
+                                     WindowId::STAR_LEVELUP, WindowId::BALLOON_ASK,      WindowId::HAT_ASK,
+                                     WindowId::COLA_ASK,     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK,
+                                     WindowId::VEHICLE_AD,   WindowId::SUIT_CASE,        WindowId::BILLBOARD};
+
+// The manager refuses to close a window that is still on its way in.
+void CloseOnceOpen(WindowId id) {
+    WindowExtend* window = WindowManager::GetWindow(id);
+    if (!window || WindowManager::IsClosing(id)) return;
+    if (!WindowManager::IsOpening(id)) return WindowManager::Close(id, false);
+    window->onOpened.Add(window, [id] { WindowManager::Close(id, false); });
+}
 
 }  // namespace
 
@@ -136,6 +145,7 @@ void BusParkManager::EnterPark(int from) {
     if (auto* figures = AdSurfaceBuffManager::inst()) figures->EnterPark();
     if (auto* guide = GuideManager::inst()) guide->ClearDynamicGuide(DynamicGuideId::CAMERA_GOBUS);
     IAPCenter::inst()->EnterPark();
+    if (_isStarLevelUpOwed) OnStarLevelChange(BusParkModel::inst()->starLv());
     MsgType::ENTER_PARK();
 }
 
@@ -145,7 +155,10 @@ void BusParkManager::ExitPark() {
     if (auto* rental = AdParkPlayerVehicle::inst()) rental->ExitPark();
     if (auto* figures = AdSurfaceBuffManager::inst()) figures->ExitPark();
     ParkPlayer::inst()->OffDutyInPark();
-    for (const WindowId window : kParkWindows) WindowManager::Close(window, false);
+    // Under the run's screen its reward could not be claimed, so it waits for the next visit.
+    _isStarLevelUpOwed |=
+        WindowManager::GetWindow(WindowId::STAR_LEVELUP) && !WindowManager::IsClosing(WindowId::STAR_LEVELUP);
+    for (const WindowId window : kParkWindows) CloseOnceOpen(window);
     _cntTouristInCurLevel = 0;
     FakeTourist::delay2Leave = 0;
     ParkPlayer::inst()->Teleport(RidesManager::inst()->tfPlayerBrith());
@@ -261,7 +274,8 @@ void BusParkManager::OnStarLevelChange(int) {
 }
 
 void BusParkManager::DelayShowStarLevelUp() {
-    WindowManager::Open(WindowId::STAR_LEVELUP);
+    _isStarLevelUpOwed = !GamingCenter::joinedIdle();
+    if (!_isStarLevelUpOwed) WindowManager::Open(WindowId::STAR_LEVELUP);
 }
 
 }  // namespace quindle

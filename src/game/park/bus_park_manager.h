@@ -108,6 +108,7 @@ private:
     bool _hasParkOpened = false;
     bool _hasInitTouristInCached = false;
     bool _hasRidesUnlockedBefore = false;
+    bool _isStarLevelUpOwed = false;
     Tween _tl4DoMoney;
 };
 

@@ -66,8 +66,9 @@ Color BoxPixel(const BoxLook& look, const Rect& box, Vec2 point) {
 const AtlasSprite& ArtSprite(const Art& art, float scale) {
     scale = std::min(scale, Atlas::kLargestPicture / std::max(art.size.x, art.size.y));
     const float width = std::max(std::round(art.size.x * scale), 1.0f);
+    const Vec2i size(width, std::max(std::round(art.size.y * width / art.size.x), 1.0f));
     return Atlas::inst().Get(Atlas::Key('a', width) += art.key,
-                             [&] { return Atlas::Picture{quindle::Image::Decode(art.svg, width / art.size.x)}; });
+                             [&] { return Atlas::Picture{quindle::Image::Decode(art.svg, size)}; });
 }
 
 BoxSprite MakeBoxSprite(const BoxLook& look, Vec2 size, float density) {

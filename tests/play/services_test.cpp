@@ -115,6 +115,19 @@ TEST_F(Customer, TheSuitcasePaysOnceByVideoOrGemsAndNothingForAVideoCutShort) {
     EXPECT_EQ(gems(), 3);
 }
 
+TEST_F(Customer, BeingKilledDuringAVideoLosesNothing) {
+    Launch(4, 5);
+    game.Do("arrive");
+    Open("SUIT_CASE");
+    Tap("btnUseGem");
+    Open("SUIT_CASE");
+    Tap("btnWatchAd");
+    game.Kill();
+    const Json state = game.Boot();
+    EXPECT_EQ(state["gems"], 3);
+    EXPECT_EQ(state["money"], "900");
+}
+
 TEST_F(Customer, EachOfferTakesGemsAndWithTooFewLeadsToTheShop) {
     const std::pair<const char*, int> kOffers[] = {
         {"VEHICLE_AD", 6}, {"MONOPOLY_UNLOCK", 8}, {"DJ_UNLOCK", 9}, {"VIP_TOURIST", 18}, {"SUIT_CASE", 19}};

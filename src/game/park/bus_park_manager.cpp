@@ -127,6 +127,8 @@ void BusParkManager::Init() {
 }
 
 void BusParkManager::OnFrame() {
+    // The autosave's timer stands still under a video, which is when impatient players end the game.
+    if (!std::exchange(_wasSuspended, Time::IsSuspended()) && _wasSuspended) SaveNow(true);
     if (std::exchange(_applyCheckingJoinBus, 0) > 0) Tourist::Checking2JoinBus();
     MoneyItem::Tick4Sucker();
     Tourist::AutoServiceTick(Time::Delta());

@@ -109,6 +109,7 @@ private:
     bool _hasInitTouristInCached = false;
     bool _hasRidesUnlockedBefore = false;
     bool _isStarLevelUpOwed = false;
+    bool _wasSuspended = false;
     Tween _tl4DoMoney;
 };
 

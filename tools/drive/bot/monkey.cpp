@@ -7,11 +7,11 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/navigation/path_agent.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "game/park/avatar/park_player_center.h"
 #include "game/park/mode/gaming_center.h"
 #include "toolkit/button.h"
 #include "toolkit/node_paths.h"
@@ -24,8 +24,7 @@ constexpr float kLongestDrag = 2;
 constexpr float kLongestWait = 7;
 constexpr float kLongestFlight = 60;
 constexpr float kLongestAbsence = 2 * 86400;
-// Of this many places, the nearest is visited: far walks would use up the time.
-constexpr int kPlacesConsidered = 3;
+constexpr float kTapsUntilBored = 1.5f;
 
 class Monkey {
 public:
@@ -73,15 +72,19 @@ private:
     void TapAnywhere() { Tap(Anywhere()); }
 
     void TapAButton() {
-        std::vector<Vec2> places;
+        std::map<std::string, Vec2> places;
         for (const auto& [path, node] : ui::ListShownNodes(*ui::Stage::inst())) {
             if (!node->As<ui::Button>() && !node->name.starts_with("btn")) continue;
             const ui::Node* hit = ui::Stage::inst()->NodeAt(node->globalCenter());
             while (hit && hit != node) hit = hit->parent();
-            if (hit) places.push_back(node->globalCenter());
+            if (hit) places[path] = node->globalCenter();
         }
         if (places.empty()) return TapAnywhere();
-        Tap(places[_chance.Range(0, static_cast<int>(places.size()))]);
+        // It tires of a button, or it would spend its life in the shop.
+        const auto& [path, place] = AnyOf(places);
+        if (_chance.Value() * _taps[path] > kTapsUntilBored) return Step();
+        ++_taps[path];
+        Tap(place);
     }
 
     // The finger may stay down into the next whim.
@@ -118,7 +121,7 @@ private:
     // Chance alone would hardly ever finish a level or find a post.
     void BeSensible() {
         try {
-            if (AnswerWindow()) return;
+            if (_chance.Value() < 0.5f && AnswerWindow()) return;
             if (GamingCenter::inst() && GamingCenter::joinedIdle()) {
                 VisitATrigger();
             } else if (IsWindowOpen("MAIN")) {
@@ -130,21 +133,23 @@ private:
         Step();
     }
 
+    // Every name has the same chance, or the many piles and posts of the rides would crowd out the one fire engine.
     void VisitATrigger() {
-        std::vector<Collider*> triggers = Scene::FindAll<Collider>();
-        std::erase_if(triggers, [](const Collider* each) {
-            return !each->isTrigger() || !each->IsEnabled() || !each->object()->IsActive() ||
-                   each->object()->GetInParents<PathAgent>();
-        });
-        if (triggers.empty()) return;
-        const Vec3 here = ParkPlayerCenter::inst()->PosPlayer();
-        Vec3 goal(INFINITY);
-        for (int left = _chance.Range(0, kPlacesConsidered); left >= 0; --left) {
-            const Vec3 place = triggers[_chance.Range(0, static_cast<int>(triggers.size()))]->Position();
-            if (Distance(place, here) < Distance(goal, here)) goal = place;
+        std::map<std::string, std::vector<Vec3>> placesByName;
+        for (const Collider* each : Scene::FindAll<Collider>()) {
+            SceneObject& object = *each->object();
+            if (!each->isTrigger() || !each->IsEnabled() || !object.IsActive()) continue;
+            if (object.GetInParents<PathAgent>() || object.GetInParents<CharacterController>()) continue;
+            placesByName[object.name].push_back(each->Position());
         }
-        WalkTo(goal);
+        if (placesByName.empty()) return;
+        WalkTo(AnyOf(AnyOf(placesByName).second));
         Idle(_chance.Range(0.0f, 3.0f));
+    }
+
+    template <class Items>
+    const typename Items::value_type& AnyOf(const Items& items) {
+        return *std::next(items.begin(), _chance.Range(0, static_cast<int>(items.size())));
     }
 
     void NoteWindows() {
@@ -157,6 +162,7 @@ private:
     }
 
     RandomStream _chance{Random::Stream().Next()};
+    std::map<std::string, int> _taps;
     Json::Items _open;
     Json _seen = Json::Record();
 };

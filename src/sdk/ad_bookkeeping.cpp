@@ -37,7 +37,10 @@ void InternalEventManager::Init() {
 void InternalEventManager::CollectAdData(const AdReport& report) {
     if (_ignoreEvents.contains(report.strEvent)) return;
 
-    EventParams params{{"source", report.source}, {"unit", report.unit}};
+    OptionalParams pooled = _paramsPool.GetEventDicFromCache();
+    EventParams& params = *pooled;
+    params.Set("source", report.source);
+    params.Set("unit", report.unit);
     if (!report.reason.empty()) params.Set("reason", report.reason);
     if (report.loadSec != -1) params.Set("load_sec", report.loadSec);
     if (report.game != -1) params.Set("game_name", report.game);
@@ -53,7 +56,8 @@ void InternalEventManager::CollectAdData(const AdReport& report) {
         ThirdSDK::inst()->SendAttributionAdRevenueEvent("ad_paid", report.paidValue);
         SaveTotalAccumulatePaid(report.paidValue);
     }
-    ThirdSDK::inst()->SendAnalyticsEvent(report.strEvent, params);
+    ThirdSDK::inst()->SendAnalyticsEvent(report.strEvent, pooled);
+    _paramsPool.PushEventDicToCache(std::move(pooled));
 }
 
 void InternalEventManager::CheckSendAdAccumulatePaid(double paid) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/fields.h"
 #include "foundation/base/singleton.h"
+#include "sdk/event_params.h"
 
 namespace quindle {
 
@@ -58,6 +59,7 @@ private:
     double _prevAccumulatePaid = 0;  // since the last reported step
     double _totalAccumulatePaid = 0;
     std::set<std::string> _ignoreEvents;
+    EventParamsPool _paramsPool;
     std::vector<AdPaidSendEventParam> _lstSendEventParam;
     std::string _adsLTVThreshold;
 };

@@ -48,11 +48,11 @@ void AnalyticsSDK::Init() {
 }
 
 void AnalyticsSDK::InitializeService() {
-    _auth = std::make_shared<AuthNoImp>();
-    _iDatabase = std::make_shared<CloudDatabaseNoImp>();
+    InitAuth();
+    InitDatabase();
     InitAnalytics();
     InitRemoteConfig();
-    _iDocumentStore = std::make_shared<DocumentStoreNoImp>();
+    InitDocumentStore();
     InitCrashReport();
     ThirdEvent::inst()->SendEvent(TET_ANALYTICS_INIT_COMPLETE);
 }
@@ -78,11 +78,16 @@ void AnalyticsSDK::InitCrashReport() {
     ThirdThread::inst()->MainThreadRun([] { Outside().analytics->EnableCrashReports(true); });
 }
 
-void AnalyticsSDK::SendAnalyticsEvent(const std::string& name, OptionalParams params) {
-    if (fetchGameLv) {
-        if (!params) params.emplace();
-        params->Set("zenk_lv", fetchGameLv());
-    }
+void AnalyticsSDK::SendAnalyticsEvent(const std::string& name, const OptionalParams& params) {
+    if (!fetchGameLv) return SendOrCache(name, params);
+    OptionalParams stamped = _paramsPool.GetEventDicFromCache();
+    if (params) *stamped = *params;
+    stamped->Set("zenk_lv", fetchGameLv());
+    SendOrCache(name, stamped);
+    _paramsPool.PushEventDicToCache(std::move(stamped));
+}
+
+void AnalyticsSDK::SendOrCache(const std::string& name, const OptionalParams& params) {
     if (_analyticsInitComplete) {
         SendAnalyticsEventDirect(name, params);
     } else {

@@ -18,7 +18,7 @@ public:
     void Init();
     bool analyticsInitComplete() const { return _analyticsInitComplete; }
 
-    void SendAnalyticsEvent(const std::string& name, OptionalParams params);
+    void SendAnalyticsEvent(const std::string& name, const OptionalParams& params);
     void SetUserProperty(const std::string& name, const std::string& value) const;
     // Answers with TET_ANALYTICS_GET_INSTANCE_ID.
     void GetAnalyticsInstanceId() const;
@@ -30,14 +30,19 @@ public:
 
 private:
     void InitializeService();
+    void InitAuth() { _auth = std::make_shared<AuthNoImp>(); }
+    void InitDatabase() { _iDatabase = std::make_shared<CloudDatabaseNoImp>(); }
+    void InitDocumentStore() { _iDocumentStore = std::make_shared<DocumentStoreNoImp>(); }
     void InitAnalytics();
     void CheckSendCacheEvent();
     static void InitRemoteConfig();
     static void InitCrashReport();
+    void SendOrCache(const std::string& name, const OptionalParams& params);
     static void SendAnalyticsEventDirect(const std::string& name, const OptionalParams& params);
 
     bool _analyticsInitComplete = false;
     InternalAnalysticsCacher _eventCache;
+    EventParamsPool _paramsPool;
     std::shared_ptr<IZenkAuth> _auth;
     std::shared_ptr<IZenkCloudDatabase> _iDatabase;
     std::shared_ptr<IZenkDocumentStore> _iDocumentStore;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "foundation/time/time_manager.h"
 #include "sdk/device_util.h"
@@ -17,6 +18,9 @@ using enum THIRD_EVENT_TYPE;
 
 void CommonManager::InitInstallUtc() {
     const auto stored = ParseNumber<uint32_t>(Prefs::GetString(InternalPrefsDef::INSTALLATION_UTC));
+    if (!stored && Prefs::HasKey(InternalPrefsDef::INSTALLATION_UTC)) {
+        Log::Warning("The saved \"{}\" cannot be read and counts as absent", InternalPrefsDef::INSTALLATION_UTC);
+    }
     _is1stInstall = !stored;
     _utcInstall = stored ? *stored : InternalTimeUtil::UtcSecond();
     if (_is1stInstall) Prefs::SetString(InternalPrefsDef::INSTALLATION_UTC, std::to_string(_utcInstall));

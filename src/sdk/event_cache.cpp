@@ -5,13 +5,16 @@
 namespace quindle {
 
 void InternalAnalysticsCacher::AppendCache(const std::string& name, const OptionalParams& params, float value) {
-    _lstCache.push_back({name, value, params});
+    const Json dictParams = params ? params->ToJson() : Json();
+    _lstCache.push_back(Json::Record({{"nameEvt", name}, {"evtValue", value}, {"dictParams", dictParams}}).Dump());
 }
 
 std::optional<InternalAnalysticsEvtPair> InternalAnalysticsCacher::PopCache() {
     if (_lstCache.empty()) return std::nullopt;
-    InternalAnalysticsEvtPair oldest = std::move(_lstCache.front());
+    const Json entry = Json::Parse(_lstCache.front());
     _lstCache.pop_front();
+    InternalAnalysticsEvtPair oldest{entry["nameEvt"].AsString(), entry.Get("evtValue", 0.0f)};
+    if (entry["dictParams"].IsRecord()) oldest.dictParams = EventParams::FromJson(entry["dictParams"]);
     return oldest;
 }
 

@@ -28,7 +28,8 @@ public:
     void PostFlush(Sender send);
 
 private:
-    std::deque<InternalAnalysticsEvtPair> _lstCache;
+    // Each event as JSON text.
+    std::deque<std::string> _lstCache;
 };
 
 }  // namespace quindle

@@ -47,4 +47,29 @@ Json EventParams::ToJson() const {
     return record;
 }
 
+EventParams EventParams::FromJson(const Json& record) {
+    const auto valueOf = [](const Json& json) -> EventValue {
+        if (json.IsBool()) return json.AsBool();
+        if (json.IsInteger()) return json.AsInt64();
+        if (json.IsNumber()) return json.AsDouble();
+        if (json.IsString()) return json.AsString();
+        return {};
+    };
+    EventParams params;
+    for (const auto& [key, json] : record.members()) params.Set(key, valueOf(json));
+    return params;
+}
+
+OptionalParams EventParamsPool::GetEventDicFromCache() {
+    if (_lstEventDicCache.empty()) return EventParams();
+    OptionalParams params = std::move(_lstEventDicCache.back());
+    _lstEventDicCache.pop_back();
+    params->Clear();
+    return params;
+}
+
+void EventParamsPool::PushEventDicToCache(OptionalParams params) {
+    if (params) _lstEventDicCache.push_back(std::move(*params));
+}
+
 }  // namespace quindle

@@ -39,6 +39,8 @@ public:
     bool operator==(const EventParams&) const = default;
 
     Json ToJson() const;
+    // Whole numbers come back as 64-bit integers and the others as doubles.
+    static EventParams FromJson(const Json& record);
 
 private:
     std::vector<Entry> _entries;
@@ -46,5 +48,16 @@ private:
 
 // An event may have no parameter list at all, which is not the same as an empty one.
 using OptionalParams = std::optional<EventParams>;
+
+// Parameter lists that keep their memory from one event to the next.
+class EventParamsPool {
+public:
+    // Always an empty list, never none.
+    OptionalParams GetEventDicFromCache();
+    void PushEventDicToCache(OptionalParams params);
+
+private:
+    std::vector<EventParams> _lstEventDicCache;
+};
 
 }  // namespace quindle

@@ -1,6 +1,7 @@
 #include "sdk/internal_sdk_manager.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "sdk/ad_bookkeeping.h"
 #include "sdk/analytics_sdk.h"
@@ -125,13 +126,17 @@ void InternalSdkManager::CountOrganicSignal() {
 }
 
 void InternalSdkManager::GetStoreInstallInfo() {
-    if (const auto stored = StoredReferrer()) {
-        Post([this, referrer = *stored] { OnStoreInstallReferrerEvent(referrer); });
-        return;
+    if (StoredReferrer()) return Post([this] { OnDelayStoreInstall(); });
+    if (Prefs::HasKey(InternalPrefsDef::INSTALL_REFERRER)) {
+        Log::Warning("The saved \"{}\" cannot be read and counts as absent", InternalPrefsDef::INSTALL_REFERRER);
     }
     ThirdEvent::inst()->AddListener(TET_STORE_INSTALL_REFERRER,
                                     {this, &InternalSdkManager::OnStoreInstallReferrerEvent});
     Post([] { ThirdSDK::inst()->GetStoreInstallReferrerInfo(); });
+}
+
+void InternalSdkManager::OnDelayStoreInstall() {
+    OnStoreInstallReferrerEvent(StoredReferrer().value());
 }
 
 void InternalSdkManager::OnStoreInstallReferrerEvent(const std::any& payload) {

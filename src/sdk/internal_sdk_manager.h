@@ -38,6 +38,7 @@ private:
     void CountOrganicSignal();
 
     void GetStoreInstallInfo();
+    void OnDelayStoreInstall();
     void OnStoreInstallReferrerEvent(const std::any& payload);
     static void SaveStoreInstallData(const StringMap& referrer);
     bool CheckIsSocialAdUser() const;

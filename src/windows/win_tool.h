@@ -26,6 +26,8 @@ public:
     static void ShowConfirm(std::string_view ubbContent, std::string_view title);
     static void Blink(Action onBlink);
     static void BlockTouch(bool block);
+    // The game has no yes-or-no window: nothing shows, and neither action runs.
+    static void ShowAsk(std::string_view /*ubbContent*/, const Action& /*onConfirm*/, const Action& /*onCancel*/) {}
 };
 
 }  // namespace quindle

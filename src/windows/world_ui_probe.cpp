@@ -14,7 +14,14 @@ ui::Panel* ZenkWorldUIProbe::ui() {
     return _ui;
 }
 
+void ZenkWorldUIProbe::OnUpdateSource(std::span<const std::string> data) {
+    if (_hasStarted || _ui || data.size() < 3) return;
+    packageName = data[0];
+    componentName = data[2];
+}
+
 void ZenkWorldUIProbe::OnStart() {
+    _hasStarted = true;
     ZenkWorldUIStageBase* stage = ZenkWorldUIStageBase::inst();
     if (stage && !stage->isReady()) {
         stage->OnStageReady.Add(this, &ZenkWorldUIProbe::CreateUI);

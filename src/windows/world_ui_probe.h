@@ -2,6 +2,8 @@
 // with it. Subclasses call the base of each step they override.
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 #include "toolkit/panel.h"
 
@@ -21,6 +23,8 @@ public:
     void Align2Global();
     void SetUIVisible(bool value);
     void SyncLayer();
+    // For an editor's item picker, which gives the package first and the item third. Ignored once the probe plays.
+    void OnUpdateSource(std::span<const std::string> data);
 
     void Describe(Fields& fields) override {
         FIELDS(componentName, packageName, _useGlobalAlign, _sortingOrder, _syncLayer);
@@ -43,6 +47,7 @@ protected:
     bool _syncLayer = false;
 
 private:
+    bool _hasStarted = false;
     bool _hasDestory = false;
 };
 

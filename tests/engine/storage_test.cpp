@@ -176,6 +176,7 @@ TEST_F(Storage, BadSettingsAreReportedAndLeftAlone) {
         EXPECT_EQ(DataFolder::settings(), Json::Record());
         EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("settings.json")));
         EXPECT_EQ(ReadFile(File("settings.json")), text);
+        EXPECT_EQ(Log::ErrorCount(), 0);
     }
 }
 

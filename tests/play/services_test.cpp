@@ -86,6 +86,7 @@ TEST_F(Customer, ADeclinedPurchaseChangesNothingAndPaidOnesSurviveACrash) {
     game.Wait(1);
     EXPECT_EQ(gems(), 150);
     EXPECT_FALSE(Shows("@banner"));
+    EXPECT_TRUE(NextEvent("ad_showed").IsNull()) << "not even on the title screen";
     Open("IAP");
     EXPECT_TRUE(Shows("comNoAds/btnPurchase/lblGotIt") && Shows("comSuperPack/btnPurchase/lblGotIt"));
     Tap("btnExit");

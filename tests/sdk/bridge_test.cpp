@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "sdk/ad_bookkeeping.h"
 #include "sdk/cloud_services.h"
+#include "sdk/event_cache.h"
 #include "sdk/offline/event_journal.h"
 #include "sdk/offline/offline_settings.h"
 #include "sdk/third_sdk.h"
@@ -172,6 +173,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Install{"{}", R"({"utm_source":"","utm_campaign":"fb4a","utm_content":""})", true, false},
                       Install{R"({"referrer": "utm_campaign=fb4a"})", "{broken", true, false},
                       Install{R"({"attribution": {"secret": ""}})", nullptr, false, false}));
+
+struct SlowSocial : ISocialService {
+    bool IsInitialised() const override { return true; }
+    void Initialise(std::function<void()>) override {}
+    void ActivateApp() override {}
+    void FetchDeferredLink(std::function<void(std::string)> answer) override { pending = std::move(answer); }
+    void LogAppEvent(const std::string&, float, const OptionalParams&) override {}
+    void ShareLink(const Link&, Answer) override {}
+    void SendAppRequest(const std::string&, Answer) override {}
+    void LogIn(const std::vector<std::string>&, std::function<void()>) override {}
+    bool IsLoggedIn() const override { return false; }
+    void LogOut() override {}
+    std::function<void(std::string)> pending;
+};
+
+TEST_F(Bridge, ADeepLinkFromAnotherThreadIsStoredOnTheMainOne) {
+    const auto social = std::make_shared<SlowSocial>();
+    Outside().social = social;
+    Start();
+    Drain();
+    std::thread(social->pending, "game://late").join();
+    EXPECT_FALSE(Prefs::HasKey("zenkora_fb_link_cache"));
+    Drain();
+    EXPECT_EQ(Prefs::GetString("zenkora_fb_link_cache"), "game://late");
+}
+
+TEST(EventCache, GivesEventsBackInOrderWithTheirNumbersWidened) {
+    InternalAnalysticsCacher cache;
+    cache.AppendCache("full", EventParams{{"n", 7u}, {"whole", 3.0}, {"text", "a\"b"}, {"gone", {}}}, 1.5f);
+    cache.AppendCache("bare", std::nullopt);
+    const auto full = cache.PopCache().value();
+    EXPECT_EQ(full.evtValue, 1.5f);
+    EXPECT_EQ(full.dictParams, (EventParams{{"n", int64_t{7}}, {"whole", 3.0}, {"text", "a\"b"}, {"gone", {}}}));
+    EXPECT_FALSE(cache.PopCache().value().dictParams);
+    EXPECT_FALSE(cache.PopCache());
+}
 
 TEST_F(Bridge, AdRevenueIsReportedInStepsOfACent) {
     Prefs::SetFloat("zenkora_total_accumulate_paid", 1);

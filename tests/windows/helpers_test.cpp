@@ -53,6 +53,16 @@ TEST(WorldUI, ABillboardFollowsItsObjectAndFacesTheCamera) {
     EXPECT_TRUE(Near(widget->worldPose->rotation * kForward, camera->Forward()));
 }
 
+TEST(WorldUI, AProbeTakesItsItemFromAnEditorOnlyBeforeItPlays) {
+    Spawn(R"({"TestStage": {}, "WorldPanel": {}})");
+    auto* probe = Spawn(R"({"ZenkWorldUIProbe": {}})")->Get<ZenkWorldUIProbe>();
+    probe->OnUpdateSource(std::vector<std::string>{"Preload", "", "SceneLoadingCom"});
+    RunFrames();
+    probe->OnUpdateSource(std::vector<std::string>{"Other", "", "Other"});
+    EXPECT_TRUE(probe->ui());
+    EXPECT_EQ(probe->packageName, "Preload");
+}
+
 TEST(MousePressTimer, CountsFromTheFirstTouchInTheCorner) {
     auto* timer = Spawn(R"({"MousePressTimer": {}})")->Get<MousePressTimer>();
     RunSeconds(1);

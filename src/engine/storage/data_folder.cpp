@@ -58,7 +58,7 @@ Json ReadSettings(const fs::path& file) {
         Require(settings.IsRecord(), "it must hold a JSON object");
         return settings;
     } catch (const ContentError& error) {
-        Log::Error("{} is ignored: {}", file.string(), error.what());
+        Log::Warning("{} is ignored: {}", file.string(), error.what());
         PlayerNotices::Post(kBadSettingsNotice);
         return Json::Record();
     }

@@ -77,4 +77,8 @@ void VirtualStacker::DropDestroyed() {
     }
 }
 
+// Marks an object in scene data as the place of a stack of figures. It does nothing itself.
+class PuppetStack : public Component {};
+REGISTER_COMPONENT(PuppetStack);
+
 }  // namespace quindle

@@ -1,5 +1,8 @@
 #include "foundation/saved/daily_reset_model.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/saved/prefs_def.h"
 #include "foundation/saved/prefs_json.h"
 #include "foundation/time/time_utils.h"
@@ -7,7 +10,9 @@
 namespace quindle {
 
 void DailyData::Reset(int deltaDays) {
-    *this = {.LoginDay = LoginDay + deltaDays, .LastLoginUtc = TimeUtils::UtcSecond()};
+    // A damaged save may hold any day.
+    const auto day = std::clamp<int64_t>(int64_t{LoginDay} + deltaDays, 1, std::numeric_limits<int>::max());
+    *this = {.LoginDay = static_cast<int>(day), .LastLoginUtc = TimeUtils::UtcSecond()};
 }
 
 void DailyData::Save(const DailyData& data) {

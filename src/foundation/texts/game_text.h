@@ -44,6 +44,18 @@ public:
     static std::string TIME_1() { return _("{hh}h{mm}m"); }
     static std::string NOTIFY_0() { return _("测试"); }  // Test
 
+    // Names that are taken but have no text. They are called like the others and give "".
+    struct Blank {
+        std::string operator()() const { return {}; }
+    };
+    static inline const Blank TIPS_5, TIPS_6, TIPS_7, TIPS_8, TIPS_9, TIPS_10, TIPS_11, TIPS_12, TIPS_13, TIPS_14,
+        TIPS_15, TIPS_16, TIPS_17, TIPS_18, TIPS_19, TIPS_20, TIPS_21, TIPS_23, TIPS_25, TIPS_26, TIPS_27, TIPS_28,
+        TIPS_29, TIPS_30, TIPS_31, TIPS_32, TIPS_33, TIPS_34, TIPS_35, TIPS_36, TIPS_37, TIPS_38, TIPS_39, TIPS_40,
+        TIPS_41, TIPS_42, TIPS_43, TIPS_44, TIPS_45, TIPS_46, TIPS_47, TIPS_48, TIPS_49, TIPS_50, TIPS_51, TIPS_52,
+        TIPS_53, TIPS_54, TIPS_55, TIPS_61, TIPS_62, TIPS_63, TIPS_64, TIPS_65, TIPS_66, TIPS_67, TIPS_68, TIPS_69,
+        TIPS_70, TIPS_71, TIPS_72, TIPS_73, TIPS_74, TIPS_77, TIPS_78, TIPS_79, TIPS_80, TIPS_81, TIPS_82, COMMON_1,
+        COMMON_2, COMMON_7, COMMON_15, COMMON_16, TIME_2;
+
 private:
     static std::string Fill(std::string_view text, std::span<const std::string> values);
 };

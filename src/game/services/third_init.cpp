@@ -6,6 +6,7 @@
 #include "game/services/ads/ad_agent.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/services/config/rmt_cfg.h"
+#include "game/services/shop/iap_center.h"
 #include "game/state/bus_park_global.h"
 #include "sdk/third_sdk.h"
 
@@ -30,6 +31,7 @@ void ThirdInit::Init() {
     _hasInit = true;
     _thirdInitStartTime = Time::Real();
     RmtCfgDef::InitDefault();
+    IAPCenter::inst()->LoadNoAd();
 
     // Listen first: the bridge may speak during its own start-up.
     ThirdSDK* sdk = ThirdSDK::inst();

@@ -142,7 +142,7 @@ public:
     std::string OSBuild() override { return _system.version; }
     std::string Model() override { return "n/a"; }
     std::string PackageId() override { return "com.games.bus.quindle"; }
-    std::string AppVersion() override { return "1.0.0"; }
+    std::string AppVersion() override { return QUINDLE_VERSION; }
     int AppVersionCode() override { return 1; }
     NetworkReachability Reachability() override { return NetworkReachability::None; }
     void GetAppSetId(std::function<void(std::string)> answer) override { answer("offline"); }

@@ -1,6 +1,7 @@
 #include "game/services/ads/ad_cfg.h"
 #include "game/services/ads/ad_labor.h"
 #include "game/services/ads/ad_trader.h"
+#include "game/services/analytics/analystics_cacher.h"
 #include "game/services/analytics/analystics_util.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
 #include "game/services/config/rmt_cfg.h"
@@ -113,6 +114,15 @@ TEST_F(Services, AmountsAndTimesAreCappedAndSentAsNumbers) {
               R"({"game_stage":12,"game_time":300.0,"fail":1,"net_state":0,"game_name":1,"zenk_lv":12})");
     EXPECT_EQ(Sent("sgl_end_percent_30").size(), 1u);
     EXPECT_TRUE(Sent("too_early").empty());
+}
+
+TEST_F(Services, EventsFromBeforeTheStartWaitUntilTheCacheIsValidated) {
+    AnalysticsUtil::CollectEventWithParam("early", {{"n", 3}}, AnalyticsSink::Attribution);
+    Start(1);
+    EXPECT_TRUE(Sent("early").empty());
+    AnalysticsCacher::inst()->ValidateCache();
+    RunFrames(2);
+    EXPECT_EQ(events.back().Dump(), R"({"sink":"attribution","name":"early","params":{"n":3}})");
 }
 
 TEST_F(Services, TheHeartBeatsOnlyInsideTheRemoteLevelWindow) {

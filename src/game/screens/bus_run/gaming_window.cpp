@@ -25,8 +25,9 @@ void GamingWindow::InitView() {
 
 void GamingWindow::InitControl() {
     onTouchBegin.Add(this, &GamingWindow::TriggerStart);
-    skin()->btnGarage->onTouchBegin.Add(this, [](ui::TouchEvent& touch) { touch.StopPropagation(); });
-    skin()->btnGarage->onClick.Add(this, &GamingWindow::OnBusSelectClick);
+    ui::Node* btnGarage = skin()->GetChild("btnGarage");
+    btnGarage->onTouchBegin.Add(this, [](ui::TouchEvent& touch) { touch.StopPropagation(); });
+    btnGarage->onClick.Add(this, &GamingWindow::OnBusSelectClick);
     MsgType::SETTING_BAR_UNZIP.Add(this, &GamingWindow::OnSettingBarUnzip);
 }
 

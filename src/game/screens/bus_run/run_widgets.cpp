@@ -27,7 +27,7 @@ void UIGameInfoCom::OnConstruct() {
 
 void UIGameInfoCom::UpdateProgress(float ratio) {
     comProgressBar->imgProgress->SetWidth(comProgressBar->width() * ratio);
-    comProgressBar->imgBus->SetX(comProgressBar->imgProgress->width());
+    comProgressBar->GetChild("imgBus")->SetX(comProgressBar->imgProgress->width());
 }
 
 void UIRestartBtn::OnConstruct() {

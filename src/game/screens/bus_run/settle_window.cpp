@@ -63,7 +63,7 @@ void SettleWindow::InitControl() {
          std::initializer_list<ui::Node*>{skin()->btnNext, bus.btnNext, bus.btnNoThanks, award.btnNoThanks}) {
         exit->onClick.Add(this, &SettleWindow::TakeStars);
     }
-    skin()->btnPark->onClick.Add(this, &SettleWindow::TakeStarsToPark);
+    skin()->GetChild("btnPark")->onClick.Add(this, &SettleWindow::TakeStarsToPark);
     bus.btnUseGem->onClick.Add(this, &SettleWindow::BusForGems);
     bus.btnWatchAd->OnVideoRwd.Add(this, [this](bool) { TakeBus(); });
     award.btnUseGem->onClick.Add(this, &SettleWindow::DoubleForGems);

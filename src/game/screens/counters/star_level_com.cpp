@@ -67,7 +67,7 @@ void UIStarLevelCom::OnStarLanded() {
     if (!_inst) return;
     _inst->_starLevel = ParkStarCfg::GetStarLevel(++_inst->_starCnt);
     _inst->Draw(true);
-    _inst->tlLanded->Play();
+    _inst->GetTransition("tlLanded")->Play();
 }
 
 }  // namespace quindle

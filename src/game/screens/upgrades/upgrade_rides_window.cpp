@@ -73,7 +73,7 @@ void UpgradeRidesWindow::InitView() {
     _uiUpTicket = skin()->comUpTicket;
     _uiUpMaxTourist = skin()->comUpRidesTourist;
     skin()->ctrlState->SetPage(kPageBothPanels);
-    skin()->ctrlRide->SetPage(static_cast<int>(_ridesId));
+    skin()->GetController("ctrlRide")->SetPage(static_cast<int>(_ridesId));
     ShowNewPlayerGuide();
     DrawTicketPanel(false);
     // Only now: the guide has measured the panel where it comes to rest.
@@ -163,7 +163,7 @@ void UpgradeRidesWindow::DrawPrices() {
     DrawPrice(*_uiUpTicket->btnUpgrade, NextLevel() ? &CurrentLevel()->upCostBig : nullptr);
     const RideUpgradeAttrData* seats = NextSeats();
     DrawPrice(*_uiUpMaxTourist->btnUpgrade, seats ? &seats->priceBig : nullptr);
-    _uiUpMaxTourist->ctrlState->SetPage(seats == nullptr);
+    _uiUpMaxTourist->GetController("ctrlState")->SetPage(seats == nullptr);
     if (seats) _uiUpMaxTourist->txtDesc->SetText(GameText::Format(GameText::STAR_5(), seats->addVal));
 }
 

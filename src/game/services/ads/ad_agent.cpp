@@ -2,9 +2,11 @@
 
 #include "engine/core/random.h"
 #include "foundation/base/msg_type.h"
+#include "game/services/ads/ad_camera.h"
 #include "game/services/ads/ad_labor.h"
 #include "game/services/ads/ad_trader.h"
 #include "game/services/ads/ad_util.h"
+#include "game/services/analytics/analystics_util.h"
 #include "game/services/config/rmt_cfg.h"
 #include "game/services/shop/iap_center.h"
 #include "sdk/third_sdk.h"
@@ -32,7 +34,7 @@ void AdAgent::OnFrame() {
 
 void AdAgent::InitAd() {
     if (_hasInit) return;
-    ADUtil::Init(&PostToMainThread);
+    ADUtil::Init(&PostToMainThread, &AdCamera::FetchMainCamera, &AnalysticsUtil::CollectAD);
     InstallHooks();
     ADTrader::inst()->InitAd();
     _hasInit = true;

@@ -16,7 +16,13 @@ void RequireUniqueCodes(const std::vector<Record>& records, std::string_view kin
 }  // namespace
 
 void AdSceneInfo::Describe(Fields& fields) {
-    FIELDS(code, interval, groups, ignorePurchase, countries);
+    FIELDS(code, interval, groups, ignorePurchase, countries, subType);
+}
+
+void AdCfg::Describe(Fields& fields) {
+    FIELDS(unitStandLoadSec, scenes, groups, units, socialBannerAutoRefreshSec);
+    FIELDS(primaryApp, huaweiApp, maxApplovinApp, vivoRpkApp, oppoRpkApp, huaweiRpkApp, tiktokApp, toponApp, miniApp,
+           oppoApkApp, vivoApkApp, lumfexApp, brightmoorsApp, zimbelsdkApp);
 }
 
 AdCfg AdCfg::Parse(std::string_view text) {

@@ -1,5 +1,6 @@
 // The ad configuration, "cfg/AdCfg": units of the ad network, groups of units that replace each other, and the
-// placements that the game shows by name (docs/services.md).
+// placements that the game shows by name (docs/services.md). Fields that the page does not list are read for the
+// sake of other channels and steer nothing here.
 #pragma once
 
 #include <string>
@@ -49,14 +50,16 @@ struct AdSceneInfo {
     int ignorePurchase = 0;            // 1: still served after the no-ads purchase
     // Overrides, each with a country as its code.
     std::vector<AdSceneInfo> countries;
+    std::string subType;
 
     void Describe(Fields& fields);
 };
 
 struct AdUnitBrief {
     std::string unit;
+    int weight = 0;
 
-    void Describe(Fields& fields) { FIELDS(unit); }
+    void Describe(Fields& fields) { FIELDS(unit, weight); }
 };
 
 struct AdGroupRawData {
@@ -64,7 +67,10 @@ struct AdGroupRawData {
     int cooldown = 0;  // seconds
     std::vector<AdUnitBrief> units;
 
-    void Describe(Fields& fields) { FIELDS(code, cooldown, units); }
+    int policy = 0;
+    int limits = 0;
+
+    void Describe(Fields& fields) { FIELDS(code, cooldown, units, policy, limits); }
 };
 
 struct AdUnitRawData {
@@ -74,20 +80,26 @@ struct AdUnitRawData {
     int weight = 0;    // the heavier unit loads first
     std::string platform;
     std::string format;
+    float delay = 0;
+    float delayRatio = 0;
     // Worked out from `platform` and `format` at deployment.
     AD_CHANNEL adChannel = AD_CHANNEL::NONE;
     AD_TYPE adType = AD_TYPE::NONE;
 
-    void Describe(Fields& fields) { FIELDS(code, unit, reqcd, weight, platform, format); }
+    void Describe(Fields& fields) { FIELDS(code, unit, reqcd, weight, platform, format, delay, delayRatio); }
 };
 
 struct AdCfg {
+    // The app's id on each channel.
+    std::string primaryApp, huaweiApp, maxApplovinApp, vivoRpkApp, oppoRpkApp, huaweiRpkApp, tiktokApp, toponApp,
+        miniApp, oppoApkApp, vivoApkApp, lumfexApp, brightmoorsApp, zimbelsdkApp;
+    float socialBannerAutoRefreshSec = 0;
     float unitStandLoadSec = 0;  // the load time-out, when above 0
     std::vector<AdSceneInfo> scenes;
     std::vector<AdGroupRawData> groups;
     std::vector<AdUnitRawData> units;
 
-    void Describe(Fields& fields) { FIELDS(unitStandLoadSec, scenes, groups, units); }
+    void Describe(Fields& fields);
     // Throws ContentError on a text that does not parse, lacks a list or a required field, or repeats a code.
     static AdCfg Parse(std::string_view text);
 };

@@ -25,6 +25,11 @@ Enum FindByName(const std::array<std::string_view, Count>& names, std::string na
 
 }  // namespace
 
+void ADUtil::Init(calleeMainThread mainThread, calleeFetchMainCamera fetchMainCamera, const calleeCollectAD&) {
+    _mainThread = std::move(mainThread);
+    _fetchMainCamera = std::move(fetchMainCamera);
+}
+
 void ADUtil::RunOnMainThread(std::function<void()> action) {
     if (_mainThread) _mainThread(std::move(action));
 }

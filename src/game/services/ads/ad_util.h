@@ -15,6 +15,7 @@ namespace quindle {
 
 class ADSceneBase;
 class ADUnitBase;
+class Camera;
 
 // By AD_CHANNEL.
 inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {
@@ -23,6 +24,12 @@ inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {
 
 // What came of a request to load: something was there already, a load was added, or every unit is cooling down.
 enum class LoadResult { NoGroup, Exist, Cooldown, Add };
+
+inline namespace ADExternalHandleDef {
+using calleeMainThread = ThirdEventMainThread;
+using calleeFetchMainCamera = std::function<Camera*()>;
+using calleeCollectAD = std::function<void(const AdReport& report)>;
+}  // namespace ADExternalHandleDef
 
 // Filled by AdAgent.
 struct AdHooks {
@@ -37,7 +44,10 @@ struct AdHooks {
 
 class ADUtil {
 public:
-    static void Init(ThirdEventMainThread mainThread) { _mainThread = std::move(mainThread); }
+    // The game's collector is not kept: every report goes to the bridge's books, which pass it on to analytics.
+    static void Init(calleeMainThread mainThread, calleeFetchMainCamera fetchMainCamera, const calleeCollectAD&);
+    // For placing native ads in the world. Null while there is none.
+    static Camera* FetchMainCamera() { return _fetchMainCamera ? _fetchMainCamera() : nullptr; }
     static void OnUpdate(double realTime) { realTimeSec = realTime; }
     static void RunOnMainThread(std::function<void()> action);
     static void DefaultCollectAD(const AdReport& report);
@@ -63,7 +73,8 @@ public:
 
 private:
     static inline float _unitLoadOvertimeSec = 60;
-    static inline ThirdEventMainThread _mainThread;
+    static inline calleeMainThread _mainThread;
+    static inline calleeFetchMainCamera _fetchMainCamera;
 };
 
 }  // namespace quindle

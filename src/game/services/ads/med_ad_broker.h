@@ -20,6 +20,13 @@ private:
     static inline bool _hasStarted = false;
 };
 
+// The slot of a native ad. The network fills none, so the broker never builds one: a load is only reported, and there
+// is no wrapper to lay out.
+class MedNativeView : public ADUnitBase {
+public:
+    using ADUnitBase::ADUnitBase;
+};
+
 // Tells a second network what the first one paid.
 class AdNetworkSDKHelper {
 public:

@@ -4,8 +4,19 @@
 
 namespace quindle {
 
+std::string AnalysticsEvtPair::ToText() const {
+    const int sink = static_cast<int>(typeSdk);
+    return Json::Record({{"nameEvt", nameEvt}, {"dictParams", dictParams.ToJson()}, {"typeSdk", sink}}).Dump();
+}
+
+AnalysticsEvtPair AnalysticsEvtPair::FromText(std::string_view text) {
+    const Json entry = Json::Parse(text);
+    return {entry["nameEvt"].AsString(), EventParams::FromJson(entry["dictParams"]),
+            static_cast<AnalyticsSink>(entry["typeSdk"].AsInt())};
+}
+
 void AnalysticsCacher::AppendCache(const std::string& name, const EventParams& params, AnalyticsSink sink) {
-    if (!_isValidated) _lstCache.push_back({name, params, sink});
+    if (!_isValidated) _lstCache.push_back(AnalysticsEvtPair{name, params, sink}.ToText());
 }
 
 void AnalysticsCacher::ValidateCache() {
@@ -16,7 +27,7 @@ void AnalysticsCacher::ValidateCache() {
 
 void AnalysticsCacher::OnProcessTicker() {
     for (int sent = 0; sent < PROCESS_CNT_PER_TICKER && !_lstCache.empty(); ++sent) {
-        const AnalysticsEvtPair& event = _lstCache.front();
+        const auto event = AnalysticsEvtPair::FromText(_lstCache.front());
         AnalysticsUtil::CollectEventNoCache(event.nameEvt, event.dictParams, event.typeSdk);
         _lstCache.pop_front();
     }

@@ -13,6 +13,9 @@ struct AnalysticsEvtPair {
     std::string nameEvt;
     EventParams dictParams;
     AnalyticsSink typeSdk = AnalyticsSink::Analytics;
+
+    std::string ToText() const;
+    static AnalysticsEvtPair FromText(std::string_view text);
 };
 
 class AnalysticsCacher : public SingletonBase<AnalysticsCacher> {
@@ -26,7 +29,8 @@ public:
 private:
     void OnProcessTicker();
 
-    std::deque<AnalysticsEvtPair> _lstCache;
+    // Each event as JSON text.
+    std::deque<std::string> _lstCache;
     bool _isValidated = false;
 };
 

@@ -140,7 +140,7 @@ void AnalysticsUtil::CollectIdleEnd(int cost, int earn, float duration, int from
 
 void AnalysticsUtil::CollectBusCrash(int level, int stage) {
     Send("traffic_accident", {{"game_stage", level}, {"path_stage", stage}});
-    Log::Info("The bus crashed in level {} at {} %", level, stage);
+    Log::Info("traffic_accident {0} {1}", level, stage);
 }
 
 void AnalysticsUtil::CollectBuyCar(int busIdx, int uiType) {

@@ -15,6 +15,7 @@
 namespace quindle {
 
 enum class GameOpEvt;
+struct AdReport;
 enum class AnalyticsSink { Analytics, Social, Attribution };
 
 class AnalysticsUtil {
@@ -86,6 +87,8 @@ public:
     // 0 for an interstitial, 1 for a rewarded video.
     static void CollectFirstADLoaded(int adType);
     static void OnTotalAdsRevenue001(double value);
+    // Sends nothing: the bridge reports the mediation's events itself.
+    static void CollectAD(const AdReport&) {}
 
     // The shop
     static void CollectShopOpen(int from);

@@ -49,6 +49,10 @@ void IAPCenter::InitModel() {
         PrefsJsonUtil::GetList<std::string>(PrefsDef::PURCHASED_ITEMS).value_or(std::vector<std::string>());
     _curDiscountIdx = Prefs::GetInt(PrefsDef::DISCOUNTED_PRODUCT_IDX, -1);
     _discountEndTime = static_cast<uint32_t>(Prefs::GetInt(PrefsDef::DISCOUNT_END_TIME));
+    LoadNoAd();
+}
+
+void IAPCenter::LoadNoAd() {
     SetIsNoAd(Prefs::GetInt(PrefsDef::HAS_BUY_NO_AD) == 1, true);
 }
 

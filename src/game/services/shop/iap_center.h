@@ -30,6 +30,8 @@ public:
     // At game entry: loads what was bought, listens to the store, brings the rotation up to date and starts the store.
     void StartStore();
     void InitModel();
+    // The part of InitModel that cannot wait for game entry, because ads start on the title screen.
+    void LoadNoAd();
     void InitControl();
     bool hasInit() const { return _hasInit; }
     bool hasIAPReady() const { return _hasIAPReady; }
@@ -61,6 +63,9 @@ public:
     // Moves on by one slot if the running one has ended, however long ago that was.
     void RefreshDiscountData();
     void ResetDiscountData();
+    // For a developer to jump about in the rotation.
+    void SetTestCurDiscountIdx(int index) { SetCurDiscountIdx(index); }
+    void SetTestCurDiscountEndTime(uint32_t utc) { SetDiscountEndTime(utc); }
 
     // The automatic pop-ups and the mini icons are switched off.
     bool CanShowIAPPopup() const { return false; }

@@ -51,7 +51,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& matrix, const Appearance& a
         const Material* material = section.material ? section.material.get() : appearance.material.get();
         if (!material) material = &PlainMaterial();
         if (IsLostInDistance(depth, radius, material->haze) || !IsChosen(section.finish, appearance.cell)) continue;
-        if (IsTooFineToSee(section, view, depth, radius)) continue;
+        if (depth - radius > material->range || IsTooFineToSee(section, view, depth, radius)) continue;
         if (casts) casters.push_back({&mesh, &section, matrix});
 
         // A bulge carries the surface outside its bounds.

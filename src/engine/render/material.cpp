@@ -46,7 +46,7 @@ Material::Material() {
 
 AssetRef<Material> Material::Load(const AssetData& data) {
     const Json json = data.ParseJson();
-    json.AllowOnly({"shading", "color", "colors", "texture", "transparent", "twoSided", "haze", "bulge"});
+    json.AllowOnly({"shading", "color", "colors", "texture", "transparent", "twoSided", "haze", "range", "bulge"});
 
     auto material = std::make_shared<Material>();
     if (json.Has("shading")) material->shading = FromJson<Shading>(json["shading"]);
@@ -58,6 +58,7 @@ AssetRef<Material> Material::Load(const AssetData& data) {
     material->transparent = json.Get("transparent", false);
     material->twoSided = json.Get("twoSided", false);
     material->haze = json.Get("haze", 1.0f);
+    material->range = json.Get("range", material->range);
     if (const Json* bulge = json.Find("bulge")) {
         bulge->AllowOnly({"center", "radius", "ratio"});
         material->bulge = {(*bulge)["center"].AsString(), (*bulge)["radius"].AsString(), (*bulge)["ratio"].AsString()};

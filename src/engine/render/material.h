@@ -76,6 +76,8 @@ public:
     bool twoSided = false;
     // How much distance fades it. Below 1 it stays in view beyond the haze, as clouds and far mountains should.
     float haze = 1;
+    // Trimmings are left out beyond this many metres, where nobody would miss them.
+    float range = INFINITY;
     std::optional<Bulge> bulge;
 };
 

@@ -49,6 +49,10 @@ void TouristBase::OnDestroy() {
     if (auto* manager = ZenkBehaviorManager::inst()) manager->RemoveBalanceTree(_btAI);
 }
 
+Vec3 TouristBase::PosHeadedFor() const {
+    return _moverAI->hasArrived() ? Position() : _moverAI->destination();
+}
+
 void TouristBase::UpdateDesireSpeed() {
     _btAI->SetVariable("DesireSpeed", Random::Range(_rangeSpeed.x, _rangeSpeed.y) * GlobalMulti);
     _outlook->UpdateAnmSpeed(std::max(GlobalMulti, 1.f));

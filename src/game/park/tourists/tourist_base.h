@@ -27,6 +27,8 @@ public:
     // As measured after the last movement.
     float speed() const { return _speed; }
     void UpdateDesireSpeed();
+    // Where its walk will end, or where it stands.
+    Vec3 PosHeadedFor() const;
 
 protected:
     Ref<PathAgent> _moverAI;

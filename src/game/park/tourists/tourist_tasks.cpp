@@ -39,11 +39,34 @@ public:
 
     TaskStatus OnUpdate() override {
         if (_tourist->ridesDesired()) return TaskStatus::Failure;
-        posInWaiting.Set(RidesManager::inst()->ApplyWaitingPos(_tourist));
+        posInWaiting.Set(RoomiestSpot());
         return TaskStatus::Success;
     }
 
     Shared<Vec3> posInWaiting;
+
+private:
+    static constexpr int kSpotsTried = 12;
+    static constexpr float kElbowRoom = 1.1f;
+
+    // A crowd that took the first spot offered would stand inside each other.
+    Vec3 RoomiestSpot() const {
+        Vec3 best;
+        float mostRoom = -1;
+        for (int i = 0; i < kSpotsTried && mostRoom < kElbowRoom; ++i) {
+            const Vec3 spot = RidesManager::inst()->ApplyWaitingPos(_tourist);
+            if (const float room = RoomAt(spot); room > mostRoom) std::tie(best, mostRoom) = std::pair(spot, room);
+        }
+        return best;
+    }
+
+    float RoomAt(Vec3 spot) const {
+        float room = INFINITY;
+        for (const Tourist* other : Tourist::all()) {
+            if (other != _tourist.get()) room = std::min(room, Distance(spot, other->PosHeadedFor()));
+        }
+        return room;
+    }
 };
 
 class QueuePoser : public TouristCondition {

@@ -1,4 +1,5 @@
 // The park manager's making and counting of tourists, and its limits on them.
+#include "engine/core/random.h"
 #include "foundation/base/execution_queue.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/base/vector_extensions.h"
@@ -23,6 +24,8 @@ constexpr int kInside = static_cast<int>(RidesId::GATE);
 constexpr int kLastRookieLevel = 3;
 constexpr int kMostWantingToilet = 45;
 constexpr int kMostWantingCola = 45;
+// Metres. A busload set down on one spot would walk off as one lump.
+constexpr Vec3 kArrivalScatter(3, 0, 1);
 
 }  // namespace
 
@@ -63,8 +66,9 @@ void BusParkManager::SpawnTourist4Rookie() {
 
 void BusParkManager::SpawnTourist4AdMore(int cnt, SceneObject* point) {
     const SceneObject* place = point ? point : _tfSpawn.get();
-    const Action spawn(this,
-                       [this, pos = place->Position(), rot = place->Rotation()] { InstantiateTourist(pos, rot); });
+    const Action spawn(this, [this, pos = place->Position(), rot = place->Rotation()] {
+        InstantiateTourist(pos + Flat(Random::InsideUnitSphere() * kArrivalScatter), rot);
+    });
     for (int i = 0; i < cnt; ++i) ZenkExectionQueue::Enqueue(spawn);
 }
 

@@ -12,7 +12,7 @@ constexpr float kLastStretch = 0.6f;
 constexpr float kLongestStepOffMesh = 1.5f;
 constexpr float kThere = 0.02f;
 // Shyness fades out over the last metres, so that even the middle of a throng can be reached.
-constexpr float kShyness = 0.8f;
+constexpr float kShyness = 2;
 constexpr float kShynessFade = 3;
 constexpr float kFacingTolerance = 0.5f;  // degrees
 

@@ -48,7 +48,9 @@ TEST(PlayPark, ANewPlayerBuildsEarnsAndLeavesAndFindsItAllAgain) {
 
     EXPECT_EQ(Visit(game, kRegionPad)["stars"], 0);
     EXPECT_EQ(Visit(game, kGatePad)["money"], "80");
+    EXPECT_EQ(CountActive(game, "VacantLand"), 7 + 3) << "the other regions, and this one's building sites";
     EXPECT_EQ(Visit(game, kFirstRidePad)["money"], "30");
+    EXPECT_EQ(CountActive(game, "VacantLand"), 7 + 2);
     Visit(game, kFirstRidePost, 20);
     state = Visit(game, kFirstRidePile);
     const mpz_class wallet = Amount(state["money"]);

@@ -7,7 +7,7 @@ constexpr float kSmallestRadiusInPixels = 1;
 // How far the shadow of something in the air may lie from it and still be looked for.
 constexpr float kShadowReach = 6;
 // From this far, what has many more triangles than pixels is left out: a full park, seen from a level, is mostly such.
-constexpr float kFineDetailDistance = 110;
+constexpr float kFineDetailDistance = 85;
 constexpr float kMostTrianglesPerSquaredRadius = 1.2f;
 
 const Material& PlainMaterial() {

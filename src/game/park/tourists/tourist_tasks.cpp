@@ -1,5 +1,6 @@
 // The tasks of the tourists' and the VIPs' trees (content/trees).
 #include "engine/behaviour/movement_task.h"
+#include "engine/navigation/nav_mesh.h"
 #include "foundation/base/vector_extensions.h"
 #include "game/park/bus_park_manager.h"
 #include "game/park/rides/finite_queuer.h"
@@ -54,10 +55,15 @@ private:
         Vec3 best;
         float mostRoom = -1;
         for (int i = 0; i < kSpotsTried && mostRoom < kElbowRoom; ++i) {
-            const Vec3 spot = RidesManager::inst()->ApplyWaitingPos(_tourist);
+            const Vec3 spot = OnWalkableLand(RidesManager::inst()->ApplyWaitingPos(_tourist));
             if (const float room = RoomAt(spot); room > mostRoom) std::tie(best, mostRoom) = std::pair(spot, room);
         }
         return best;
+    }
+
+    static Vec3 OnWalkableLand(Vec3 spot) {
+        NavMesh* mesh = NavMesh::current();
+        return mesh ? Flat(mesh->NearestPoint(spot).value_or(spot)) : spot;
     }
 
     float RoomAt(Vec3 spot) const {

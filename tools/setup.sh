@@ -2,12 +2,15 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build mold pkg-config
-    libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-quicksand fonts-noto-core fonts-noto-cjk
+    libsdl2-dev libsdl2-image-dev libgles-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev
     libbullet-dev librecast-dev libopenal-dev libsqlite3-dev libzip-dev libgmp-dev libglm-dev libssl-dev
-    nlohmann-json3-dev libpugixml-dev libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libpugixml-dev libspdlog-dev libfmt-dev libcli11-dev
+    # Both scripts share one build folder, so it is configured with the tests even when only the game is built.
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # Found while the game runs: OpenGL ES in a window, without one and without a graphics card, and the fonts.
+    libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk
 )
-TEST_PACKAGES=(xvfb xauth xdotool libglx-mesa0 tzdata)
+TEST_PACKAGES=(xvfb xdotool tzdata)
 
 install_missing() {
     local package missing=() as_root=()

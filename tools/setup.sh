@@ -10,7 +10,7 @@ GAME_PACKAGES=(
     # Found while the game runs: OpenGL ES in a window, without one and without a graphics card, and the fonts.
     libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk
 )
-TEST_PACKAGES=(xvfb xdotool tzdata)
+TEST_PACKAGES=(xvfb xdotool)
 
 install_missing() {
     local package missing=() as_root=()

@@ -31,16 +31,16 @@ std::string LocalUtil::CurFixedCountryCode() {
 
 std::string LocalUtil::Lang2CountryCode() {
     switch (Device::language()) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
+        case DeviceLanguage::Chinese:
+        case DeviceLanguage::ChineseSimplified:
             return "CN";
-        case SystemLanguage::ChineseTraditional:
+        case DeviceLanguage::ChineseTraditional:
             return "TW";
-        case SystemLanguage::Korean:
+        case DeviceLanguage::Korean:
             return "KR";
-        case SystemLanguage::Portuguese:
+        case DeviceLanguage::Portuguese:
             return "BR";
-        case SystemLanguage::Russian:
+        case DeviceLanguage::Russian:
             return "RU";
         default:
             return "";

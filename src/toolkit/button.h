@@ -11,8 +11,6 @@ public:
     void SetText(std::string_view text) override;
     std::string title() const { return text(); }
     void SetTitle(std::string_view title) { SetText(title); }
-    // The name of a piece of art.
-    void SetIcon(std::string_view art);
 };
 
 // It takes touches in its whole box and sinks under the finger.
@@ -22,13 +20,6 @@ public:
 
     // Plays the sound of every button's click; start-up sets it.
     static inline Action clickSound;
-
-    // Shown as page 1 of the controller "selected", when the item has one.
-    bool selected() const { return _selected; }
-    void SetSelected(bool selected);
-
-private:
-    bool _selected = false;
 };
 
 }  // namespace quindle::ui

@@ -41,10 +41,6 @@ void Graphic::SetNativeObject(SceneObject* object) {
     if (object) _hosted->Host(*object);
 }
 
-SceneObject* Graphic::nativeObject() const {
-    return _hosted ? _hosted->object() : nullptr;
-}
-
 void Graphic::OnAddedToStage() {
     if (_hosted) Guarded("Showing a model", [this] { _hosted->Build(); });
 }

@@ -75,7 +75,6 @@ public:
     // Shows a scene object at its centre instead of in the world, with one layout unit to a unit of the object's
     // parent. The object is destroyed with the graphic or when another, or null, takes its place.
     void SetNativeObject(SceneObject* object);
-    SceneObject* nativeObject() const;
     HostedObject* hosted() const { return _hosted.get(); }
 
     bool Apply(std::string_view key, const Json& value, const Package& package) override;
@@ -102,10 +101,7 @@ private:
 class Image : public Graphic {};
 
 // A picture that code exchanges.
-class Loader : public Graphic {
-public:
-    void SetUrl(std::string_view art) { SetArt(art); }
-};
+class Loader : public Graphic {};
 
 // A painted box, which stops touches however clear it is; or, unpainted, a mere marker of a place.
 class Shape : public Graphic {

@@ -83,13 +83,6 @@ void Node::SetSize(Vec2 size) {
     onSizeChanged();
 }
 
-bool Node::isShownOnStage() const {
-    for (const Node* node = this; node; node = node->_parent) {
-        if (!node->isShown()) return false;
-    }
-    return _onStage;
-}
-
 void Node::SetSortingOrder(int order) {
     if (std::exchange(_sortingOrder, order) != order && _parent) _parent->SortChildren();
 }

@@ -59,7 +59,6 @@ public:
     // The point that position() speaks of, and that stays put when the size changes: (0, 0) is the top left corner
     // and (1, 1) the bottom right. A layout's child has it at its anchor.
     Vec2 origin() const { return _origin; }
-    void SetOrigin(Vec2 origin) { _origin = origin; }
     // Added to the position by transitions, so that they work wherever the node stands.
     Vec2 offset() const { return _offset; }
     void SetOffset(Vec2 offset) { _offset = offset; }
@@ -95,8 +94,6 @@ public:
     void SetVisible(bool visible) { _visible = visible; }
     // Visible, and not hidden by the page of a controller.
     bool isShown() const { return _visible && _onPage; }
-    // Shown on the stage together with all its parents.
-    bool isShownOnStage() const;
     // When false, touches pass through the node and its children.
     bool touchable() const { return _touchable; }
     void SetTouchable(bool touchable) { _touchable = touchable; }

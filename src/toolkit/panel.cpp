@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "toolkit/layout/item_builder.h"
 #include "toolkit/layout/values.h"
-#include "toolkit/scroll_pane.h"
+#include "toolkit/scroller.h"
 #include "toolkit/text.h"
 #include "toolkit/text/text_layout.h"
 
@@ -99,7 +99,7 @@ Transition* Panel::GetTransition(std::string_view name) const {
 }
 
 Vec2 Panel::contentShift() const {
-    return _scrollPane ? -_scrollPane->shownPosition() : Vec2(0);
+    return _scroller ? -_scroller->shownPosition() : Vec2(0);
 }
 
 Node* Panel::HitTest(Vec2 point) {
@@ -133,7 +133,7 @@ bool Panel::Apply(std::string_view key, const Json& value, const Package& packag
         _clip = value.IsBool() ? 0 : value.AsFloat();
     } else if (key == "scroll") {
         const bool vertical = ReadChoice(value, {"horizontal", "vertical"}) == 1;
-        _scrollPane = std::make_unique<ScrollPane>(*this, vertical ? Vec2(0, 1) : Vec2(1, 0));
+        _scroller = std::make_unique<Scroller>(*this, vertical ? Vec2(0, 1) : Vec2(1, 0));
         _clip = _clip.value_or(0);
     } else if (key == "hole") {
         _hole = GetChild(value.AsString());
@@ -175,7 +175,7 @@ void Panel::UpdateAll() {
     for (size_t i = 0; i < panels.size(); ++i) {
         Panel* panel = panels[i];
         if (!panel || !panel->onStage()) continue;
-        if (panel->_scrollPane) panel->_scrollPane->Advance(Time::UnscaledDelta());
+        if (panel->_scroller) panel->_scroller->Advance(Time::UnscaledDelta());
         Guarded("A UI update", [panel] { panel->OnUpdate(); });
     }
     std::erase_if(panels, [](const Ref<Panel>& panel) { return !panel || !(panel->_updating = panel->onStage()); });

@@ -1,7 +1,7 @@
 // Nodes that hold other nodes. A Panel is usually an instance of a package's item, with that item's controllers and
 // transitions; a Group only gathers some children of one.
 //
-// An item is built in this order: its children, OnConstruct, the overrides of the layout that places it, OnAfterAdd.
+// An item is built in this order: its children, OnConstruct, the overrides of the layout that places it, OnPlaced.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@
 
 namespace quindle::ui {
 
-class ScrollPane;
+class Scroller;
 
 class Panel : public Node {
 public:
@@ -41,7 +41,7 @@ public:
     }
     Controller* GetController(std::string_view name) const;
     Transition* GetTransition(std::string_view name) const;
-    ScrollPane* scrollPane() const { return _scrollPane.get(); }
+    Scroller* scroller() const { return _scroller.get(); }
 
     // Empty for a panel that is no item.
     const std::string& itemName() const { return _itemName; }
@@ -49,7 +49,6 @@ public:
     std::optional<float> clip() const { return _clip; }
     // A child that is cut out of the children behind it. Touches pass through it too.
     Node* hole() const { return _hole; }
-    void SetHole(Node* child) { _hole = child; }
     // In the world: drawn over the models instead of among them.
     bool onTop() const { return _onTop; }
     // From the children's coordinates to the local ones; they differ while it is scrolled.
@@ -70,7 +69,7 @@ protected:
     // A widget's set-up: its children and fields are there, but it has no parent yet.
     virtual void OnConstruct() {}
     // The layout that places it has set its pages and other overrides.
-    virtual void OnAfterAdd() {}
+    virtual void OnPlaced() {}
     // Every frame while it is on stage, visible or not.
     virtual void OnUpdate() {}
 
@@ -86,7 +85,7 @@ private:
     std::vector<Node*> _children;
     std::vector<std::unique_ptr<Controller>> _controllers;
     std::vector<std::unique_ptr<Transition>> _transitions;
-    std::unique_ptr<ScrollPane> _scrollPane;
+    std::unique_ptr<Scroller> _scroller;
     // Keeps the layout that controllers point into, even when the package is unloaded.
     std::shared_ptr<const Package> _package;
     std::string _itemName;

@@ -16,7 +16,7 @@ public:
     Vec2 screenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 pixels);
     // Pixels to a layout unit.
-    float contentScaleFactor() const { return scale().x; }
+    float pixelScale() const { return scale().x; }
 
     Window* topWindow() const;
     // Where the finger is or last was, in global coordinates.

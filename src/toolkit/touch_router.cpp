@@ -36,7 +36,7 @@ void TouchRouter::Begin() {
     _mayClick = true;
     for (Node* node : _pressed) {
         if (node->_sinks && !_sunk) _sunk = node;
-        if (Window* window = node->As<Window>(); window && window->bringToFrontOnClick) window->BringToFront();
+        if (Window* window = node->As<Window>(); window && window->risesWhenTouched) window->BringToFront();
     }
     if (_sunk) _sunk->_pressed = true;
     _following = Bubble(_pressed, &Node::onTouchBegin);

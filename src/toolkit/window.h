@@ -35,7 +35,7 @@ public:
     Panel* frame() const { return _contentPane ? _contentPane->GetChild<Panel>("frame") : nullptr; }
     void AddSource(std::unique_ptr<WindowSource> source) { _sources.push_back(std::move(source)); }
 
-    bool bringToFrontOnClick = true;
+    bool risesWhenTouched = true;
 
 protected:
     virtual void OnInit() {}

@@ -1,7 +1,7 @@
 #include "windows/scroll_inertia_proxy.h"
 
 #include "engine/core/time.h"
-#include "toolkit/scroll_pane.h"
+#include "toolkit/scroller.h"
 #include "toolkit/timers.h"
 
 namespace quindle {
@@ -14,9 +14,9 @@ constexpr float kEndMargin = 0.01f;
 
 }  // namespace
 
-ScrollInertiaProxy::ScrollInertiaProxy(ui::Panel* component) : _pane(component->scrollPane()) {
+ScrollInertiaProxy::ScrollInertiaProxy(ui::Panel* component) : _pane(component->scroller()) {
     if (!_pane) return;
-    _pane->inertiaDisabled = true;
+    _pane->stopsWithFinger = true;
     component->onTouchBegin.Add(this, &ScrollInertiaProxy::OnTouchBegin);
     component->onTouchEnd.Add(this, &ScrollInertiaProxy::OnTouchEnd);
     ui::Timers::inst()->AddUpdate({this, &ScrollInertiaProxy::OnUpdate});

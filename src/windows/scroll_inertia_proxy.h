@@ -23,7 +23,7 @@ private:
     void Glide(float seconds);
     bool IsAtEnd(int axis) const;
 
-    Ref<ui::ScrollPane> _pane;
+    Ref<ui::Scroller> _pane;
     Vec2 _prePosition;
     Vec2 _velocity;
     bool _inertiaScroll = false;

@@ -20,7 +20,7 @@ Vec2i UnitCvtUtil::Size2DP(Vec2 sizeInPix, float dpi) {
 }
 
 Vec2 UnitCvtUtil::UISize2ActualPix(Vec2 size) {
-    return size * ui::Stage::inst()->contentScaleFactor();
+    return size * ui::Stage::inst()->pixelScale();
 }
 
 Vec2 UnitCvtUtil::WorldPos2UIGlobal(Vec3 worldPos) {

@@ -59,7 +59,7 @@ Tween Slide(ui::Node* node, Vec2 from, Vec2 to, float duration) {
 }  // namespace
 
 WindowExtend::WindowExtend() : _uuid(NewUuid()) {
-    bringToFrontOnClick = false;
+    risesWhenTouched = false;
 }
 
 void WindowExtend::Attach(const WindowInfo& info) {

@@ -85,7 +85,7 @@ struct Widget : Binding {
         pages.push_back(GetController("type")->page());
         SetVisible(false);
     }
-    void OnAfterAdd() override { pages.push_back(GetController("type")->page()); }
+    void OnPlaced() override { pages.push_back(GetController("type")->page()); }
 
     std::vector<int> pages;
 };

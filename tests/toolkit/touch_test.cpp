@@ -1,6 +1,6 @@
 #include "test_layouts.h"
-#include "toolkit/scroll_pane.h"
-#include "toolkit/swipe_gesture.h"
+#include "toolkit/scroller.h"
+#include "toolkit/swipe_tracker.h"
 
 namespace quindle::ui {
 namespace {
@@ -47,11 +47,11 @@ TEST_F(Touch, ACoverStopsEverythingButItsHole) {
 TEST_F(Touch, DraggingAListScrollsItWithinItsRangeAndClicksNothing) {
     Panel* screen = ShowScreen(R"("children": [{"name": "list", "scroll": "vertical", "size": [400, 400], "children": [
         {"name": "row", "item": "Button", "anchor": "top", "size": [400, 1000]}]}])");
-    ScrollPane* pane = screen->GetChild<Panel>("list")->scrollPane();
-    pane->inertiaDisabled = true;
+    Scroller* pane = screen->GetChild<Panel>("list")->scroller();
+    pane->stopsWithFinger = true;
     Listen(screen->GetChild("row"), &Node::onClick, "row");
     const Vec2 middle = screen->globalCenter();
-    Swipe(middle, middle - Vec2(0, 100 * Stage::inst()->contentScaleFactor()));
+    Swipe(middle, middle - Vec2(0, 100 * Stage::inst()->pixelScale()));
     EXPECT_TRUE(Near(pane->position(), {0, 100}));
     Tap(middle + Vec2(0, 300));
     EXPECT_THAT(Heard(), ElementsAre());
@@ -69,7 +69,7 @@ TEST_F(Touch, DraggingAListScrollsItWithinItsRangeAndClicksNothing) {
 
 TEST_F(Touch, ASwipeAddsItsMovesToThePositionThatItsBeginSets) {
     Panel* screen = ShowScreen(R"("children": [])");
-    SwipeGesture gesture(screen);
+    SwipeTracker gesture(screen);
     gesture.onBegin.Add(screen, [&] { gesture.position = {1000, 0}; });
     Swipe({100, 100}, {208, 100});
     EXPECT_TRUE(Near(gesture.position, {1128, 0}));

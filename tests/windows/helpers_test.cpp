@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "support/test_world.h"
 #include "toolkit/package.h"
-#include "toolkit/scroll_pane.h"
+#include "toolkit/scroller.h"
 #include "toolkit/stage.h"
 #include "windows/br_ubb_parser.h"
 #include "windows/debug_components.h"
@@ -111,12 +111,12 @@ TEST(ScrollInertia, GlidesOnAfterADragEvenAcrossAFrameWithoutTime) {
     }
     Input::Release();
     RunFrames();
-    const float released = list->scrollPane()->position().y;
+    const float released = list->scroller()->position().y;
     RunSeconds(10);
-    const float stopped = list->scrollPane()->position().y;
+    const float stopped = list->scroller()->position().y;
     EXPECT_GT(stopped, released + 400);
     RunSeconds(1);
-    EXPECT_EQ(list->scrollPane()->position().y, stopped);
+    EXPECT_EQ(list->scroller()->position().y, stopped);
 }
 
 }  // namespace

@@ -174,9 +174,13 @@ void Kitchen::Attempt(std::string_view place, const std::function<void()>& step)
     try {
         step();
     } catch (const std::exception& mistake) {
-        Log::Error("{}: {}", place, mistake.what());
-        ++_mistakes;
+        Report(place, mistake);
     }
+}
+
+void Kitchen::Report(std::string_view place, const std::exception& mistake) {
+    Log::Error("{}: {}", place, mistake.what());
+    ++_mistakes;
 }
 
 }  // namespace quindle::cook

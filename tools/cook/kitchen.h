@@ -49,6 +49,7 @@ public:
     void KeepBuiltIn(std::string name) { _keptBuiltIn.insert(std::move(name)); }
     // Reports the step's ContentError under that place, and goes on.
     void Attempt(std::string_view place, const std::function<void()>& step);
+    void Report(std::string_view place, const std::exception& mistake);
 
 private:
     using Names = std::set<std::string>;

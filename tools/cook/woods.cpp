@@ -40,7 +40,7 @@ void CookLand(const Source& source, Kitchen& kitchen) {
     std::vector<int> regions;
     for (float z = area.min.z; z < area.max.z; z += land.spacing) {
         for (float x = area.min.x; x < area.max.x; x += land.spacing) {
-            const Vec2 jitter = chance.InsideUnitCircle() * land.spacing * 0.35f;
+            const Vec2 jitter = chance.InDisc() * land.spacing * 0.35f;
             const Vec3 position(x + jitter.x, 0, z + jitter.y);
             const int region = map.ExactRegion(map.PixelAt(position));
             if (region <= kFreeLand || !IsWellInside(map, position, land.margin)) continue;

@@ -57,9 +57,10 @@ public:
     FrameMeter(const FrameMeter&) = delete;
     ~FrameMeter() { WrapFrames(nullptr); }
 
+    bool hasFrames() const { return !_wholes.empty(); }
+
     // The triangles and draw calls are those of the busiest frame.
     Json Report() const {
-        Require(!_wholes.empty(), "expected at least one frame");
         return Json::Record({{"update_ms", Spread(_updates)},
                              {"frame_ms", Spread(_wholes)},
                              {"main_thread_ms", Spread(_mainThread)},
@@ -97,9 +98,10 @@ private:
 Json Bench(Arguments& arguments) {
     const std::string what = arguments.Rest();
     Require(!what.starts_with("bench"), "that is being measured already");
+    Require(what != "0", "expected at least one frame");
     FrameMeter meter;
     const Json answer = Execute(std::isalpha(static_cast<unsigned char>(what[0])) ? what : "step " + what);
-    return answer.Has("error") ? answer : meter.Report();
+    return answer.Has("error") || !meter.hasFrames() ? answer : meter.Report();
 }
 DRIVER_COMMAND("bench", Bench);
 

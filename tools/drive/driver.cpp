@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/application.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
 namespace quindle::drive {
@@ -112,6 +113,12 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
         Step();
     }
     return true;
+}
+
+void FreeTheFinger() {
+    if (!Input::isTouching()) return;
+    Input::Release();
+    Step();
 }
 
 Json State() {

@@ -50,6 +50,8 @@ void Step(int frames = 1);
 void WrapFrames(std::function<void()> runFrame);
 // Steps until the condition holds. False if it still does not after that much time.
 bool StepUntil(const std::function<bool()>& condition, float seconds);
+// Takes a frame to lift the finger if it is down, so that the next press is a new touch.
+void FreeTheFinger();
 bool HasBooted();
 Json State();
 

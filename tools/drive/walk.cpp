@@ -31,12 +31,15 @@ constexpr float kDrag = 0.1f;
 class Thumb {
 public:
     Thumb() : _rest(kThumbRest * Vec2(Display::width(), Display::height())) {
-        if (Input::isTouching()) Lift();
+        FreeTheFinger();
         Input::Press(_rest);
         Step();
     }
     Thumb(const Thumb&) = delete;
-    ~Thumb() { Lift(); }
+    ~Thumb() {
+        Input::Release();
+        Step();
+    }
 
     // For one frame.
     void Steer(Vec3 direction) {
@@ -49,11 +52,6 @@ public:
     }
 
 private:
-    static void Lift() {
-        Input::Release();
-        Step();
-    }
-
     Vec2 _rest;
 };
 

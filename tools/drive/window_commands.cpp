@@ -29,9 +29,10 @@ WindowArgs StaffArguments(const Json& given) {
     return {cost, post};
 }
 
-// Each value is read as the kind that its sample has.
-WindowArgs ToArguments(WindowId id, const Json& given, const Json& sample) {
-    if (given.items().size() != sample.size()) throw CommandError("the arguments must be like {}", sample.Dump());
+// Each value is read as the kind that its sample has, and the samples stand in for those left out.
+WindowArgs ToArguments(WindowId id, Json given, const Json& sample) {
+    if (given.items().size() > sample.size()) throw CommandError("the arguments must be like {}", sample.Dump());
+    while (given.size() < sample.size()) given.Push(sample[given.size()]);
     if (id == WindowId::STAFF_UNLOCK) return StaffArguments(given);
     WindowArgs values;
     for (size_t i = 0; i < sample.size(); ++i) {

@@ -30,7 +30,6 @@ public:
     // Holds for one frame: a trigger that no state takes is forgotten.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     float GetFloat(std::string_view name) const;
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
 
     // Jumps into a state, at a share of its cycle.

@@ -16,7 +16,7 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 bool devicePaused = false;
 // Music sits under the effects.
-float groupVolumes[] = {1, 0.6f};
+constexpr float kGroupVolumes[] = {1, 0.6f};
 
 // A clip's samples stay on the device for as long as the clip lives.
 struct Buffer {
@@ -81,12 +81,8 @@ bool SoundDevice::isPaused() {
     return devicePaused;
 }
 float SoundDevice::GroupVolume(MixerGroup group) {
-    return groupVolumes[static_cast<int>(group)];
+    return kGroupVolumes[static_cast<int>(group)];
 }
-void SoundDevice::SetGroupVolume(MixerGroup group, float volume) {
-    groupVolumes[static_cast<int>(group)] = volume;
-}
-
 Voice::Voice(AssetRef<SoundClip> clip) : _clip(std::move(clip)) {
     if (context) alGenSources(1, &_source);
     if (IsOnDevice()) alSourcei(_source, AL_BUFFER, static_cast<ALint>(BufferOf(_clip)));

@@ -16,7 +16,6 @@ void SetPaused(bool paused);
 bool isPaused();
 
 float GroupVolume(MixerGroup group);
-void SetGroupVolume(MixerGroup group, float volume);
 
 }  // namespace SoundDevice
 

@@ -11,7 +11,7 @@ class Wait : public Task {
 public:
     void Describe(Fields& fields) override { fields("seconds", _seconds); }
     void OnStart() override { _end = Time::Now() + Random::Range(_seconds.x, _seconds.y); }
-    TaskStatus OnUpdate() override { return Time::Now() < _end ? TaskStatus::Running : TaskStatus::Success; }
+    TaskResult OnUpdate() override { return Time::Now() < _end ? TaskResult::Running : TaskResult::Success; }
 
 private:
     Vec2 _seconds{1};
@@ -20,19 +20,19 @@ private:
 
 class Idle : public Task {
 public:
-    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+    TaskResult OnUpdate() override { return TaskResult::Running; }
 };
 
 class Fail : public Task {
 public:
-    TaskStatus OnUpdate() override { return TaskStatus::Failure; }
+    TaskResult OnUpdate() override { return TaskResult::Failure; }
 };
 
 // Not a condition: asked again at every tick, any chance would soon come up.
 class Chance : public Task {
 public:
     void Describe(Fields& fields) override { fields("probability", _probability); }
-    TaskStatus OnUpdate() override { return SuccessIf(Random::Value() < _probability.Get()); }
+    TaskResult OnUpdate() override { return SuccessIf(Random::Value() < _probability.Get()); }
 
 private:
     Shared<float> _probability = 0.5f;
@@ -41,7 +41,7 @@ private:
 class IsTrue : public ConditionTask {
 public:
     void Describe(Fields& fields) override { fields("value", _value); }
-    TaskStatus OnUpdate() override { return SuccessIf(_value.Get()); }
+    TaskResult OnUpdate() override { return SuccessIf(_value.Get()); }
 
 private:
     Shared<bool> _value;
@@ -50,7 +50,7 @@ private:
 class Compare : public ConditionTask {
 public:
     void Describe(Fields& fields) override { fields("value", _value)("is", _operation)("to", _other); }
-    TaskStatus OnUpdate() override { return SuccessIf(Holds(_value.Get(), _operation, _other.Get())); }
+    TaskResult OnUpdate() override { return SuccessIf(Holds(_value.Get(), _operation, _other.Get())); }
 
 private:
     Shared<double> _value;
@@ -78,24 +78,24 @@ using SetObject = SetVariable<Ref<SceneObject>>;
 class IsActive : public ConditionTask {
 public:
     void Describe(Fields& fields) override { fields("object", _object); }
-    TaskStatus OnUpdate() override { return SuccessIf(_object.Get() && _object.Get()->IsActive()); }
+    TaskResult OnUpdate() override { return SuccessIf(_object.Get() && _object.Get()->IsActive()); }
 
 private:
-    SharedObject _object;
+    ObjectValue _object;
 };
 
 class SetActive : public Task {
 public:
     void Describe(Fields& fields) override { fields("object", _object)("active", _active); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         SceneObject* target = _object.Get();
         if (target) target->SetActive(_active.Get());
         return SuccessIf(target);
     }
 
 private:
-    SharedObject _object;
+    ObjectValue _object;
     Shared<bool> _active = true;
 };
 
@@ -103,14 +103,14 @@ class GoLimp : public Task {
 public:
     void Describe(Fields& fields) override { fields("object", _object); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         Ragdoll* ragdoll = _object.Get() ? _object.Get()->GetInChildren<Ragdoll>() : nullptr;
         if (ragdoll) ragdoll->GoLimp();
         return SuccessIf(ragdoll);
     }
 
 private:
-    SharedObject _object;
+    ObjectValue _object;
 };
 
 REGISTER_TASK(GoLimp);

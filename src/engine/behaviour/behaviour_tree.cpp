@@ -124,7 +124,7 @@ void BehaviourTree::OnDisable() {
 void BehaviourTree::Tick() {
     if (!IsRunning() || _isTicking || Built().tasks.empty()) return;
 
-    TaskStatus status = TaskStatus::Failure;
+    TaskResult status = TaskResult::Failure;
     _isTicking = true;
     Guarded(_tree->path, [&] {
         if (!std::exchange(_hasAwoken, true)) {
@@ -136,7 +136,7 @@ void BehaviourTree::Tick() {
 
     if (std::exchange(_stopsAfterTick, false)) {
         Complete();
-    } else if (status != TaskStatus::Running) {
+    } else if (status != TaskResult::Running) {
         _restart ? Complete() : SetEnabled(false);
     }
 }

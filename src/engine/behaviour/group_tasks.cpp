@@ -5,10 +5,10 @@
 namespace quindle {
 namespace {
 
-using enum TaskStatus;
+using enum TaskResult;
 
 // Runs its children one after another for as long as they answer `kGoOn`.
-template <TaskStatus kGoOn>
+template <TaskResult kGoOn>
 class Series : public ParentTask {
 public:
     void Describe(Fields& fields) override { fields("interrupt", _interrupts)("shuffle", _shuffles); }
@@ -22,9 +22,9 @@ public:
         }
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         for (; _current < _children.size(); ++_current) {
-            const TaskStatus status = _children[_current]->Tick();
+            const TaskResult status = _children[_current]->Tick();
             if (status != kGoOn) return status;
         }
         return kGoOn;
@@ -47,7 +47,7 @@ public:
         return true;
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         for (size_t i = 0; _interrupts && i < _current; ++i) {
             if (_children[i]->IsCondition() && !_children[i]->IsReady()) return Failure;
         }
@@ -60,7 +60,7 @@ class Selector : public Series<Failure> {
 public:
     bool IsReady() override { return std::ranges::any_of(_children, &Task::IsReady); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         for (size_t i = 0; _interrupts && i < _current; ++i) {
             if (!_children[i]->IsReady()) continue;
             _children[_current]->Interrupt();
@@ -75,9 +75,9 @@ class Parallel : public ParentTask {
 public:
     void OnStart() override { _unfinished = _children; }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         for (auto child = _unfinished.begin(); child != _unfinished.end();) {
-            const TaskStatus status = (*child)->Tick();
+            const TaskResult status = (*child)->Tick();
             if (status == Failure) return Failure;
             child = status == Success ? _unfinished.erase(child) : child + 1;
         }
@@ -91,9 +91,9 @@ private:
 // Runs all its children at once, and ends as the first of them does.
 class Race : public ParentTask {
 public:
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         for (Task* child : _children) {
-            const TaskStatus status = child->Tick();
+            const TaskResult status = child->Tick();
             if (status != Running) return status;
         }
         return Running;
@@ -101,7 +101,7 @@ public:
 };
 
 // Runs its children as a sequence and changes the answer.
-template <TaskStatus kOnSuccess, TaskStatus kOnFailure>
+template <TaskResult kOnSuccess, TaskResult kOnFailure>
 class Answering : public Sequence {
 public:
     bool IsCondition() const override {
@@ -109,8 +109,8 @@ public:
     }
     bool IsReady() override { return Task::IsReady(); }
 
-    TaskStatus OnUpdate() override {
-        const TaskStatus status = Sequence::OnUpdate();
+    TaskResult OnUpdate() override {
+        const TaskResult status = Sequence::OnUpdate();
         if (status == Running) return Running;
         // A loop takes its next turn at the next tick.
         for (Task* child : _children) child->Interrupt();
@@ -139,7 +139,7 @@ public:
         _turns = 0;
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         if (Try::OnUpdate() == Running || _count.Get() <= 0) return Running;
         return ++_turns < _count.Get() ? Running : Success;
     }

@@ -43,14 +43,14 @@ public:
 
     void OnStart() override { _planned.reset(); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const std::optional<Vec3> target = _target.Get();
-        if (!target) return TaskStatus::Failure;
+        if (!target) return TaskResult::Failure;
         if (!_planned || Distance(*_planned, *target) > kReplanDistance) {
             _planned = target;
             SetDestination(*target);
         }
-        return HasArrived() ? TaskStatus::Success : TaskStatus::Running;
+        return HasArrived() ? TaskResult::Success : TaskResult::Running;
     }
 
 private:
@@ -77,7 +77,7 @@ class FaceTowards : public Task {
 public:
     void Describe(Fields& fields) override { fields("target", _target); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const std::optional<Vec3> target = _target.Get();
         PathAgent* agent = object()->Get<PathAgent>();
         if (target && agent) agent->Face(*target - object()->Position());
@@ -92,7 +92,7 @@ class IsNear : public ConditionTask {
 public:
     void Describe(Fields& fields) override { fields("target", _target)("within", _within); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const std::optional<Vec3> target = _target.Get();
         return SuccessIf(target && Distance(*target, object()->Position()) <= _within.Get());
     }

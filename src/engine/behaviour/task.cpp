@@ -16,12 +16,12 @@ SceneObject* Task::object() const {
     return _tree->object();
 }
 
-TaskStatus Task::Tick() {
+TaskResult Task::Tick() {
     // An earlier task of this tick disabled the tree: unwind without doing any more.
-    if (_tree->_stopsAfterTick) return TaskStatus::Running;
+    if (_tree->_stopsAfterTick) return TaskResult::Running;
     if (!std::exchange(_isRunning, true)) OnStart();
-    const TaskStatus status = OnUpdate();
-    if (status != TaskStatus::Running) Interrupt();
+    const TaskResult status = OnUpdate();
+    if (status != TaskResult::Running) Interrupt();
     return status;
 }
 
@@ -32,7 +32,7 @@ void Task::Interrupt() {
 }
 
 bool Task::IsReady() {
-    return IsCondition() && Tick() == TaskStatus::Success;
+    return IsCondition() && Tick() == TaskResult::Success;
 }
 
 void TaskType::Register(std::string_view name, Create create) {

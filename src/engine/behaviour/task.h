@@ -11,10 +11,10 @@ namespace quindle {
 
 class BehaviourTree;
 
-enum class TaskStatus { Failure = 1, Success = 2, Running = 3 };
+enum class TaskResult { Failure = 1, Success = 2, Running = 3 };
 
-inline TaskStatus SuccessIf(bool condition) {
-    return condition ? TaskStatus::Success : TaskStatus::Failure;
+inline TaskResult SuccessIf(bool condition) {
+    return condition ? TaskResult::Success : TaskResult::Failure;
 }
 
 class Task : public Object {
@@ -25,7 +25,7 @@ public:
     virtual void OnAwake() {}
     // Each time the tree enters the task, followed at once by its first update.
     virtual void OnStart() {}
-    virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
+    virtual TaskResult OnUpdate() { return TaskResult::Success; }
     // When it has succeeded, failed or been interrupted.
     virtual void OnEnd() {}
     // When the whole tree has finished or been disabled.
@@ -36,7 +36,7 @@ public:
     SceneObject* object() const;
 
     // For the tasks that have children.
-    TaskStatus Tick();
+    TaskResult Tick();
     void Interrupt();
     // Whether it answers in one tick and may be asked again at any time.
     virtual bool IsCondition() const { return false; }

@@ -86,7 +86,7 @@ private:
     TreeValue* _variable = nullptr;
 };
 
-using SharedObject = Shared<Ref<SceneObject>>;
+using ObjectValue = Shared<Ref<SceneObject>>;
 
 template <class T>
 struct FieldType<Shared<T>> {

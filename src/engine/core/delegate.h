@@ -47,20 +47,21 @@ public:
     // A method of its owner.
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(Owner* owner, Method method)
-        : _identity(CallbackIdentity::Of(owner->lifetime(), method)), _function([owner, method](Args... args) {
+        : _identity(CallbackIdentity::Of(owner->lifetime(), method)), _function(Keep([owner, method](Args... args) {
               return static_cast<Result>((owner->*method)(std::forward<Args>(args)...));
-          }) {}
+          })) {}
 
     // A lambda that lives as long as its owner; with a null owner, for ever.
     Callback(const Object* owner, std::function<Result(Args...)> function)
-        : _identity(CallbackIdentity::Unique(owner ? owner->lifetime() : Lifetime())), _function(std::move(function)) {}
+        : _identity(CallbackIdentity::Unique(owner ? owner->lifetime() : Lifetime())),
+          _function(Keep(std::move(function))) {}
 
     // A static function, or a lambda that captures nothing and so needs no owner.
     template <class Function>
     requires std::is_convertible_v<Function, Result (*)(Args...)> Callback(Function function) {
         Result (*pointer)(Args...) = function;
         _identity = CallbackIdentity::Of({}, pointer);
-        _function = pointer;
+        _function = Keep(pointer);
     }
 
     // True while calling it would do something.
@@ -68,11 +69,22 @@ public:
     bool operator==(const Callback& other) const { return _identity == other._identity; }
     bool IsOwnedBy(const Object* owner) const { return owner && _identity.owner == owner->lifetime(); }
 
-    Result operator()(Args... args) const { return *this ? _function(std::forward<Args>(args)...) : Result(); }
+    // The handler may replace or destroy the callback that it was called through.
+    Result operator()(Args... args) const {
+        if (!*this) return Result();
+        const Kept running = _function;
+        return (*running)(std::forward<Args>(args)...);
+    }
 
 private:
+    using Kept = std::shared_ptr<const std::function<Result(Args...)>>;
+
+    static Kept Keep(std::function<Result(Args...)> function) {
+        return function ? std::make_shared<const std::function<Result(Args...)>>(std::move(function)) : nullptr;
+    }
+
     CallbackIdentity _identity;
-    std::function<Result(Args...)> _function;
+    Kept _function;
 };
 
 using Action = Callback<void()>;

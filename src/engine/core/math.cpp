@@ -51,10 +51,6 @@ float Angle(Vec3 a, Vec3 b) {
     return std::atan2(Length(glm::cross(a, b)), glm::dot(a, b) + 0.0f) * kRadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = degrees * kDegToRad;
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
@@ -88,11 +84,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 z = Normalized(forward);
     if (z == Vec3(0)) return {};
     const Vec3 x = Normalized(glm::cross(up, z));
-    if (x == Vec3(0)) return FromToRotation(kForward, z);
+    if (x == Vec3(0)) return RotationBetween(kForward, z);
     return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) {
+Quat RotationBetween(Vec3 from, Vec3 to) {
     from = Normalized(from);
     to = Normalized(to);
     if (from == Vec3(0) || to == Vec3(0)) return {};

@@ -73,7 +73,6 @@ inline float Distance(Vec3 a, Vec3 b) {
 Vec3 Normalized(Vec3 vector);
 Vec3 ClampLength(Vec3 vector, float maxLength);
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 Quat FromEuler(Vec3 degrees);
 inline Quat FromEuler(float x, float y, float z) {
@@ -84,7 +83,7 @@ Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 // No rotation for a zero forward; SceneObject::LookAlong keeps the present one instead.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
-Quat FromToRotation(Vec3 from, Vec3 to);
+Quat RotationBetween(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
 float Angle(Quat a, Quat b);
 Quat RotateTowards(Quat from, Quat to, float degrees);

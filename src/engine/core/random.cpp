@@ -19,25 +19,25 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % (std::int64_t{max} - min)));
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
+Vec2 RandomStream::InDisc() {
     const float angle = Range(0.0f, 2 * kPi);
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vec3 RandomStream::OnUnitSphere() {
+Vec3 RandomStream::OnSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * kPi);
     const float radius = std::sqrt(1 - height * height);
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Vec3 RandomStream::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
+Vec3 RandomStream::InBall() {
+    const Vec3 direction = OnSphere();
     return direction * std::cbrt(Value());
 }
 
 Quat RandomStream::Rotation() {
-    const Quat facing = LookRotation(OnUnitSphere());
+    const Quat facing = LookRotation(OnSphere());
     return facing * AngleAxis(Range(0.0f, 360.0f), kForward);
 }
 

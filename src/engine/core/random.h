@@ -17,9 +17,9 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     // From min up to, but not including, max; min when the range is empty.
     int Range(int min, int max);
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
-    Vec3 OnUnitSphere();
+    Vec2 InDisc();
+    Vec3 InBall();
+    Vec3 OnSphere();
     Quat Rotation();
 
 private:
@@ -45,14 +45,14 @@ inline int Range(int min, int max) {
 inline int Index(size_t count) {
     return Range(0, static_cast<int>(count));
 }
-inline Vec2 InsideUnitCircle() {
-    return Stream().InsideUnitCircle();
+inline Vec2 InDisc() {
+    return Stream().InDisc();
 }
-inline Vec3 InsideUnitSphere() {
-    return Stream().InsideUnitSphere();
+inline Vec3 InBall() {
+    return Stream().InBall();
 }
-inline Vec3 OnUnitSphere() {
-    return Stream().OnUnitSphere();
+inline Vec3 OnSphere() {
+    return Stream().OnSphere();
 }
 inline Quat Rotation() {
     return Stream().Rotation();

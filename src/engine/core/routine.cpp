@@ -58,10 +58,4 @@ Ref<RunningRoutine> StartRoutine(const Object* owner, Routine routine) {
     return &entry;
 }
 
-void StopRoutines(const Object* owner) {
-    for (Entry& entry : routines) {
-        if (owner && entry.owner == owner->lifetime()) entry.Stop();
-    }
-}
-
 }  // namespace quindle

@@ -67,6 +67,5 @@ public:
 
 // Runs the routine up to its first wait at once. A null owner never dies.
 Ref<RunningRoutine> StartRoutine(const Object* owner, Routine routine);
-void StopRoutines(const Object* owner);
 
 }  // namespace quindle

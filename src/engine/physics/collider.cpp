@@ -72,7 +72,7 @@ Bounds Collider::bounds() const {
     return {FromBullet(low), FromBullet(high)};
 }
 
-Vec3 Collider::ClosestPointOnBounds(Vec3 point) const {
+Vec3 Collider::NearestInBounds(Vec3 point) const {
     return bounds().ClosestPoint(point);
 }
 
@@ -98,11 +98,6 @@ std::shared_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 scale) const {
 void SphereCollider::Describe(Fields& fields) {
     fields("radius", _radius);
     Collider::Describe(fields);
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
 }
 
 std::shared_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale) const {

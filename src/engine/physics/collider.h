@@ -30,7 +30,7 @@ public:
 
     // The world box around the shape; also valid while disabled.
     Bounds bounds() const;
-    Vec3 ClosestPointOnBounds(Vec3 point) const;
+    Vec3 NearestInBounds(Vec3 point) const;
     // The point itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
 
@@ -73,7 +73,6 @@ public:
     void Describe(Fields& fields) override;
 
     float radius() const { return _radius; }
-    void SetRadius(float radius);
 
 private:
     std::shared_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;

@@ -129,8 +129,7 @@ void FreeBody::Untie() {
 void FreeBody::ReadOwner(float seconds) {
     const bool wasPlaced = _owner.object()->PoseVersion() != _poseVersion;
     if (wasPlaced) _body->setCenterOfMassTransform(PoseOf(*_owner.object()) * _objectInBody.inverse());
-    if (wasPlaced || !_owner._pushes.empty() || ToBullet(_owner._velocity) != _body->getLinearVelocity() ||
-        ToBullet(_owner._angularVelocity) != _body->getAngularVelocity()) {
+    if (wasPlaced || !_owner._pushes.empty() || ToBullet(_owner._velocity) != _body->getLinearVelocity()) {
         _body->activate();
     }
 
@@ -145,20 +144,13 @@ void FreeBody::ReadOwner(float seconds) {
 }
 
 void FreeBody::Apply(const RigidBody::Push& push, float seconds) {
-    const bool lastsTheStep = push.mode == ForceMode::Force || push.mode == ForceMode::Acceleration;
-    const bool ignoresMass = push.mode == ForceMode::Acceleration || push.mode == ForceMode::VelocityChange;
+    const bool lastsTheStep = push.mode == PushMode::Force || push.mode == PushMode::Acceleration;
+    const bool ignoresMass = push.mode == PushMode::Acceleration || push.mode == PushMode::VelocityChange;
     const float duration = lastsTheStep ? seconds : 1;
 
     const btVector3 lever =
         push.position ? ToBullet(*push.position) - _body->getCenterOfMassPosition() : btVector3(0, 0, 0);
     _body->applyImpulse(ToBullet(push.linear) * duration * (ignoresMass ? _owner._mass : 1), lever);
-
-    const btVector3 twist = ToBullet(push.angular) * duration;
-    if (ignoresMass) {
-        _body->setAngularVelocity(_body->getAngularVelocity() + twist * _body->getAngularFactor());
-    } else {
-        _body->applyTorqueImpulse(twist);
-    }
 }
 
 void FreeBody::WriteOwner() {

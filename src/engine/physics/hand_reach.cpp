@@ -9,7 +9,7 @@ constexpr float kLeastLength = 1e-4f;
 
 // Turns the bone so that `from`, a point that it carries, lies in the direction of `to`.
 void Aim(SceneObject& bone, Vec3 from, Vec3 to) {
-    bone.SetRotation(FromToRotation(from - bone.Position(), to - bone.Position()) * bone.Rotation());
+    bone.SetRotation(RotationBetween(from - bone.Position(), to - bone.Position()) * bone.Rotation());
 }
 
 }  // namespace

@@ -99,8 +99,4 @@ Vec3 Physics::gravity() {
     return Simulation::inst().gravity;
 }
 
-void Physics::SetGravity(Vec3 gravity) {
-    Simulation::inst().gravity = gravity;
-}
-
 }  // namespace quindle

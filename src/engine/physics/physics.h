@@ -44,7 +44,6 @@ public:
     static void SetLayersMeet(int a, int b, bool meet);
 
     static Vec3 gravity();
-    static void SetGravity(Vec3 gravity);
 };
 
 }  // namespace quindle

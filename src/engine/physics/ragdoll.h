@@ -32,7 +32,6 @@ public:
     // Takes the bones back, puts them as they were before the fall and restarts the animator. Hiding the figure does
     // too.
     void Recover();
-    bool isLimp() const { return _isLimp; }
 
     // One for each bone while limp, else none.
     std::span<const Ref<RigidBody>> bodies() const;

@@ -45,35 +45,19 @@ void RigidBody::SetMass(float mass) {
     _needsRebuild = true;
 }
 
-void RigidBody::SetUseGravity(bool useGravity) {
-    _needsRebuild |= std::exchange(_useGravity, useGravity) != useGravity;
-}
-
-void RigidBody::SetFreezeRotation(bool freeze) {
-    _needsRebuild |= std::exchange(_freezeRotation, freeze) != freeze;
-}
-
 void RigidBody::SetVelocity(Vec3 velocity) {
     if (!_isKinematic) _velocity = velocity;
 }
 
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (!_isKinematic) _angularVelocity = velocity;
+void RigidBody::AddForce(Vec3 force, PushMode mode) {
+    Add({force, std::nullopt, mode});
 }
 
-void RigidBody::AddForce(Vec3 force, ForceMode mode) {
-    Add({force, Vec3(0), std::nullopt, mode});
+void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, PushMode mode) {
+    Add({force, position, mode});
 }
 
-void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
-    Add({force, Vec3(0), position, mode});
-}
-
-void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
-    Add({Vec3(0), torque, std::nullopt, mode});
-}
-
-void RigidBody::AddExplosionForce(float force, Vec3 centre, float radius, float upwards, ForceMode mode) {
+void RigidBody::AddBlast(float force, Vec3 centre, float radius, float upwards, PushMode mode) {
     const Collider* collider = object()->GetInChildren<Collider>();
     const Vec3 middle = collider ? collider->bounds().center() : Position();
     const Vec3 nearest = collider ? collider->ClosestPoint(centre) : middle;

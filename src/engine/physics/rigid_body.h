@@ -9,7 +9,7 @@
 
 namespace quindle {
 
-enum class ForceMode {
+enum class PushMode {
     Force,           // newtons over the next step
     Acceleration,    // the same, whatever the mass
     Impulse,         // newton seconds, at once
@@ -32,25 +32,18 @@ public:
     float angularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag; }
     bool useGravity() const { return _useGravity; }
-    void SetUseGravity(bool useGravity);
     // Contacts and torques do not turn the body; its transform still can.
     bool freezeRotation() const { return _freezeRotation; }
-    void SetFreezeRotation(bool freeze);
 
     // A kinematic body ignores velocities and forces.
     Vec3 velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
-    // World axis times radians a second.
-    Vec3 angularVelocity() const { return _angularVelocity; }
-    void SetAngularVelocity(Vec3 velocity);
 
-    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    void AddForce(Vec3 force, PushMode mode = PushMode::Force);
+    void AddForceAtPosition(Vec3 force, Vec3 position, PushMode mode = PushMode::Force);
     // Pushes away from `centre`, fading to nothing at `radius` (0: full strength at any distance). The push comes from
     // `upwards` metres below the centre, which lifts.
-    void AddExplosionForce(float force, Vec3 centre, float radius, float upwards = 0,
-                           ForceMode mode = ForceMode::Force);
+    void AddBlast(float force, Vec3 centre, float radius, float upwards = 0, PushMode mode = PushMode::Force);
 
 protected:
     void OnEnable() override;
@@ -63,9 +56,8 @@ private:
 
     struct Push {
         Vec3 linear{0};
-        Vec3 angular{0};
         std::optional<Vec3> position;  // else the centre of mass
-        ForceMode mode = ForceMode::Force;
+        PushMode mode = PushMode::Force;
     };
 
     void Add(const Push& push);

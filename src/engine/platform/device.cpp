@@ -10,25 +10,25 @@
 namespace quindle {
 namespace {
 
-constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-    {"en", SystemLanguage::English},    {"zh", SystemLanguage::Chinese},    {"fr", SystemLanguage::French},
-    {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian}, {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},     {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
-    {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-    {"vi", SystemLanguage::Vietnamese},
+constexpr std::pair<std::string_view, DeviceLanguage> kLanguages[] = {
+    {"en", DeviceLanguage::English},    {"zh", DeviceLanguage::Chinese},    {"fr", DeviceLanguage::French},
+    {"de", DeviceLanguage::German},     {"id", DeviceLanguage::Indonesian}, {"ja", DeviceLanguage::Japanese},
+    {"ko", DeviceLanguage::Korean},     {"pt", DeviceLanguage::Portuguese}, {"ru", DeviceLanguage::Russian},
+    {"es", DeviceLanguage::Spanish},    {"th", DeviceLanguage::Thai},       {"tr", DeviceLanguage::Turkish},
+    {"vi", DeviceLanguage::Vietnamese},
 };
 
 // Chinese is told apart by the script or region that follows it in the tag.
-constexpr std::pair<std::string_view, SystemLanguage> kChineseVariants[] = {
-    {"Hans", SystemLanguage::ChineseSimplified}, {"Hant", SystemLanguage::ChineseTraditional},
-    {"CN", SystemLanguage::ChineseSimplified},   {"SG", SystemLanguage::ChineseSimplified},
-    {"TW", SystemLanguage::ChineseTraditional},  {"HK", SystemLanguage::ChineseTraditional},
-    {"MO", SystemLanguage::ChineseTraditional},
+constexpr std::pair<std::string_view, DeviceLanguage> kChineseVariants[] = {
+    {"Hans", DeviceLanguage::ChineseSimplified}, {"Hant", DeviceLanguage::ChineseTraditional},
+    {"CN", DeviceLanguage::ChineseSimplified},   {"SG", DeviceLanguage::ChineseSimplified},
+    {"TW", DeviceLanguage::ChineseTraditional},  {"HK", DeviceLanguage::ChineseTraditional},
+    {"MO", DeviceLanguage::ChineseTraditional},
 };
 
 constexpr std::string_view kHapticNames[] = {"light", "medium", "failure"};
 
-std::optional<SystemLanguage> languageOverride;
+std::optional<DeviceLanguage> languageOverride;
 std::optional<std::string> countryOverride;
 Device::Observer requestObserver;
 
@@ -45,7 +45,7 @@ Locale ReadSystemLocale() {
     return locale;
 }
 
-SystemLanguage ParseLanguage(std::string_view tag) {
+DeviceLanguage ParseLanguage(std::string_view tag) {
     const std::string_view primary = tag.substr(0, tag.find_first_of("-_"));
     if (primary == "zh") {
         for (const auto& [mark, variant] : kChineseVariants) {
@@ -55,12 +55,12 @@ SystemLanguage ParseLanguage(std::string_view tag) {
     for (const auto& [code, language] : kLanguages) {
         if (code == primary) return language;
     }
-    return SystemLanguage::Other;
+    return DeviceLanguage::Other;
 }
 
 }  // namespace
 
-SystemLanguage Device::language() {
+DeviceLanguage Device::language() {
     if (languageOverride) return *languageOverride;
     const Locale locale = ReadSystemLocale();
     return ParseLanguage(locale.language + "-" + locale.country);

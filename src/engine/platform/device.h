@@ -8,7 +8,7 @@
 
 namespace quindle {
 
-enum class SystemLanguage {
+enum class DeviceLanguage {
     Other,
     English,
     Chinese,  // Script not stated.
@@ -31,7 +31,7 @@ enum class Haptic { LightImpact, MediumImpact, Failure };
 
 class Device {
 public:
-    static SystemLanguage language();
+    static DeviceLanguage language();
     // Two capital letters, or empty when the system names no country.
     static std::string country();
     // Replace the system's answers, from the settings file or the driver. A language is a tag such as "de", "pt-BR"

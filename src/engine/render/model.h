@@ -34,7 +34,6 @@ public:
     void SetMesh(AssetRef<Mesh> mesh) { _mesh = std::move(mesh); }
     // Null while it has the plain toon look.
     const AssetRef<Material>& material() const { return _appearance.material; }
-    void SetMaterial(AssetRef<Material> material) { _appearance.material = std::move(material); }
     Color tint() const { return _appearance.tint; }
     void SetTint(const Color& tint) { _appearance.tint = tint; }
     Vec4 cell() const { return _appearance.cell; }

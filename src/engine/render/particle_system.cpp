@@ -114,12 +114,13 @@ void ParticleSystem::EmitOverTime(float seconds) {
 void ParticleSystem::Spawn(Vec3 origin, float age) {
     if (std::ssize(_particles) >= maxParticles) return;
     const Vec3 inBox(_chance.Range(-0.5f, 0.5f), _chance.Range(-0.5f, 0.5f), _chance.Range(-0.5f, 0.5f));
-    const Vec3 place = _chance.InsideUnitSphere() * radius + inBox * box;
+    const Vec3 place = _chance.InBall() * radius + inBox * box;
     // Even over the area of the cone's cap, not over its angle.
     const float narrowest = spread.min == spread.max ? 0 : spread.min;
     const float along = _chance.Range(std::cos(spread.max * kDegToRad), std::cos(narrowest * kDegToRad));
     const float round = _chance.Range(0.0f, 2 * kPi), aside = std::sqrt(std::max(1 - along * along, 0.0f));
-    const Vec3 heading = FromToRotation(kUp, direction) * Vec3(std::cos(round) * aside, along, std::sin(round) * aside);
+    const Vec3 heading =
+        RotationBetween(kUp, direction) * Vec3(std::cos(round) * aside, along, std::sin(round) * aside);
 
     Particle& particle = _particles.emplace_back();
     const Quat turn = worldSpace ? object()->Rotation() : Quat();
@@ -131,7 +132,7 @@ void ParticleSystem::Spawn(Vec3 origin, float age) {
     particle.size = Pick(_chance, size) * scale;
     particle.spin = Pick(_chance, spin) * (_chance.Value() < 0.5f ? -1 : 1);
     particle.angle = particle.spin == 0 ? 0 : _chance.Range(0.0f, 360.0f);
-    particle.spinAxis = _chance.OnUnitSphere();
+    particle.spinAxis = _chance.OnSphere();
     particle.color = colors.empty() ? startColor : startColor * colors[_chance.Next() % colors.size()];
 }
 

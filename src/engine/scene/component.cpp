@@ -51,14 +51,4 @@ void Component::RunDestroyStep() {
     if (_awake) Guarded(_type->name, [this] { OnDestroy(); });
 }
 
-void Component::DestroyComponent() {
-    if (_destroying) return;
-    RunDestroyStep();
-    MarkDead();
-    auto& siblings = _object->_components;
-    const auto owner = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
-    FreeAtFrameEnd(std::move(*owner));
-    siblings.erase(owner);
-}
-
 }  // namespace quindle

@@ -34,8 +34,6 @@ public:
     bool IsRunning() const { return _running; }
     bool HasStarted() const { return _started; }
     void SetEnabled(bool enabled);
-    // Destroys this component alone; object()->Destroy() destroys the object.
-    void DestroyComponent();
 
     // Declares the data fields. An override calls its base's first.
     virtual void Describe(Fields&) {}

@@ -50,7 +50,7 @@ Routine LoadInSteps(std::string name, std::shared_ptr<SceneLoad> load) {
     if (!load->failed) {
         do {
             co_await NextFrame();
-        } while (!load->allowActivation);
+        } while (!load->mayTakeOver);
         TakeOver(name, objects);
         load->progress = 1;
         // Whoever waits for the scene finds it started.

@@ -10,7 +10,7 @@ struct SceneLoad {
     // Rises to 0.9 while the scene is built, and to 1 when it has taken over.
     float progress = 0;
     // While false, the built scene waits at 0.9.
-    bool allowActivation = true;
+    bool mayTakeOver = true;
     bool isDone = false;
     // Done, with an error logged and the old scene still playing.
     bool failed = false;

@@ -118,11 +118,6 @@ void Prefs::DeleteKey(std::string_view key) {
     if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
 }
 
-void Prefs::DeleteAll() {
-    for (const auto& [key, value] : store().values) store().changed.insert(key);
-    store().values.clear();
-}
-
 bool Prefs::Save() {
     Store& prefs = store();
     if (!prefs.database || prefs.changed.empty()) return true;

@@ -29,7 +29,6 @@ public:
     static void Set(std::string_view key, PrefValue value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // Writes every change since the last successful save in one transaction. On failure the file keeps the old save,
     // the player is told (see PlayerNotices) and the changes stay pending for the next call.

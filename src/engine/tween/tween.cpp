@@ -61,17 +61,17 @@ void TweenState::Seek(float time) {
     const float cycles = atEnd ? static_cast<float>(std::max(loops, 1)) : std::max(time - delay, 0.0f) / duration;
     const int loop = static_cast<int>(cycles) - (atEnd ? 1 : 0);
     const auto directed = [this](int index, float share) {
-        return loopType == LoopType::Yoyo && index % 2 == 1 ? 1 - share : share;
+        return loopType == Looping::Yoyo && index % 2 == 1 ? 1 - share : share;
     };
     if (loop != loopShown && !steps.empty()) {
         // The steps finish the old round before they begin the new one.
         Show(directed(loopShown, 1));
-        if (loopType != LoopType::Yoyo) ShowSteps(-1);
+        if (loopType != Looping::Yoyo) ShowSteps(-1);
     }
     loopShown = loop;
 
     const float progress = ease.Evaluate(directed(loop, cycles - static_cast<float>(loop)));
-    Show(loopType == LoopType::Incremental && steps.empty() ? progress + static_cast<float>(loop) : progress);
+    Show(loopType == Looping::Incremental && steps.empty() ? progress + static_cast<float>(loop) : progress);
     if (IsActive()) onUpdate();
 }
 
@@ -108,7 +108,7 @@ Tween Tween::SetDelay(float seconds) const {
     return With(_state, [&](TweenState& tween) { tween.delay = std::max(seconds, 0.0f); });
 }
 
-Tween Tween::SetLoops(int count, LoopType type) const {
+Tween Tween::SetLoops(int count, Looping type) const {
     return With(_state, [&](TweenState& tween) {
         tween.loops = count == 0 ? 1 : count;
         tween.loopType = type;

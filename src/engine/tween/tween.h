@@ -20,8 +20,8 @@ class Curve;
 class SceneObject;
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
-ENUM_NAMES(LoopType, Restart, Yoyo, Incremental);
+enum class Looping { Restart, Yoyo, Incremental };
+ENUM_NAMES(Looping, Restart, Yoyo, Incremental);
 
 // A copyable handle. Every operation is safe, and does nothing, on an empty one or once the tween has ended, and may
 // be used from the tween's own callbacks. Dropping the handle does not stop the tween.
@@ -36,7 +36,7 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetEase(const Curve& curve) const;
     Tween SetDelay(float seconds) const;
-    Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
+    Tween SetLoops(int count, Looping type = Looping::Restart) const;
     Tween UseUnscaledTime(bool unscaled = true) const;
     // After each step.
     Tween OnUpdate(Action action) const;

@@ -35,7 +35,7 @@ struct TweenState {
     float elapsed = 0;
     int loops = 1;
     int loopShown = 0;
-    LoopType loopType = LoopType::Restart;
+    Looping loopType = Looping::Restart;
     bool unscaled = false;
     bool paused = false;
     bool ended = false;

@@ -32,7 +32,7 @@ public:
     Vec3 from;
     Vec3 to;
     float duration = 1;
-    LoopType loopType = LoopType::Restart;
+    Looping loopType = Looping::Restart;
 
 private:
     Tween _tlTweener;

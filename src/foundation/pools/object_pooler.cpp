@@ -107,6 +107,10 @@ AssetRef<Template> ObjectPooler::FetchPrefabInPools(std::string_view tag) const 
     return found == pools.end() ? nullptr : found->prefab;
 }
 
+void ObjectPooler::RequirePool(std::string_view tag) const {
+    if (std::ranges::count(pools, tag, &Pool::tag) == 0) throw ContentError("no pool \"{}\"", tag);
+}
+
 void ObjectPooler::ActiveObj(SceneObject* obj) {
     obj->SetActive(true);
     if (auto* reusable = obj->Get<IReuseableObject>()) reusable->Activate();

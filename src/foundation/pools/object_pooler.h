@@ -45,6 +45,9 @@ public:
     void PutBack2Pool(std::string_view tag, SceneObject* obj);
 
     AssetRef<Template> FetchPrefabInPools(std::string_view tag) const;
+    // For checks of content. Throws ContentError.
+    void RequirePool(std::string_view tag) const;
+    bool isPrivate() const { return _isPrivate; }
     // Replaces the waiting objects that were destroyed and fills every pool to its size.
     void Rebirth();
 

@@ -29,6 +29,33 @@ inline constexpr const char* DOLLAR_FX = "Dollar_FX";
 inline constexpr const char* DOLLAR_FX_BIG = "Dollar_FX_Big";
 inline constexpr const char* RIDE_LOCK_TIPS = "Ride_Lock_Tips";
 
+// The cook sees to it that the game's scene has a pool for each.
+inline constexpr const char* kSharedPools[] = {MONEY,
+                                               STAR,
+                                               TOURIST,
+                                               PASSENGER,
+                                               PUPPET_CHAR,
+                                               BALLOON,
+                                               HAT,
+                                               COLA,
+                                               COLA_CARGO,
+                                               COLA_ROBOT,
+                                               TOURIST_VIP,
+                                               TOURIST_IDEA,
+                                               VEHICLE_MOTO,
+                                               VEHICLE_BALANCE,
+                                               VEHICLE_CAR_PINK,
+                                               VEHICLE_CAR_WHITE,
+                                               VEHICLE_CAR_UNICORN,
+                                               TOILET_PAPER,
+                                               TOILET_PAPER_ROBOT,
+                                               TOILET_CLEANER,
+                                               FIRE_OUT_SMOKE,
+                                               PRICE_BUBBLE,
+                                               DOLLAR_FX,
+                                               DOLLAR_FX_BIG,
+                                               RIDE_LOCK_TIPS};
+
 // Templates for fmt::format, filled with the number of a variant.
 inline constexpr const char* JOY_EMOJI = "Joy_{0}";
 inline constexpr const char* SAD_EMOJI = "Sad_{0}";

@@ -26,21 +26,21 @@ const TextMap kNames = {
 const TextMap kIsoCodes = {
     {LangueCode::pt, "pt_BR"}, {LangueCode::es, "es_ES"}, {LangueCode::ja, "ja_JP"}, {LangueCode::ko, "ko_KR"}};
 
-const std::map<SystemLanguage, const char*> kSystemCodes = {
-    {SystemLanguage::Chinese, LangueCode::zh_TW},
-    {SystemLanguage::ChineseTraditional, LangueCode::zh_TW},
-    {SystemLanguage::ChineseSimplified, LangueCode::zh_CN},
-    {SystemLanguage::French, LangueCode::fr},
-    {SystemLanguage::German, LangueCode::de},
-    {SystemLanguage::Indonesian, LangueCode::id},
-    {SystemLanguage::Japanese, LangueCode::ja},
-    {SystemLanguage::Korean, LangueCode::ko},
-    {SystemLanguage::Portuguese, LangueCode::pt},
-    {SystemLanguage::Russian, LangueCode::ru},
-    {SystemLanguage::Spanish, LangueCode::es},
-    {SystemLanguage::Thai, LangueCode::th},
-    {SystemLanguage::Turkish, LangueCode::tr},
-    {SystemLanguage::Vietnamese, LangueCode::vi},
+const std::map<DeviceLanguage, const char*> kSystemCodes = {
+    {DeviceLanguage::Chinese, LangueCode::zh_TW},
+    {DeviceLanguage::ChineseTraditional, LangueCode::zh_TW},
+    {DeviceLanguage::ChineseSimplified, LangueCode::zh_CN},
+    {DeviceLanguage::French, LangueCode::fr},
+    {DeviceLanguage::German, LangueCode::de},
+    {DeviceLanguage::Indonesian, LangueCode::id},
+    {DeviceLanguage::Japanese, LangueCode::ja},
+    {DeviceLanguage::Korean, LangueCode::ko},
+    {DeviceLanguage::Portuguese, LangueCode::pt},
+    {DeviceLanguage::Russian, LangueCode::ru},
+    {DeviceLanguage::Spanish, LangueCode::es},
+    {DeviceLanguage::Thai, LangueCode::th},
+    {DeviceLanguage::Turkish, LangueCode::tr},
+    {DeviceLanguage::Vietnamese, LangueCode::vi},
 };
 
 bool IsInMalaysia() {

@@ -208,7 +208,7 @@ void BusParkManager::OnQuit() {
 void BusParkManager::AdRewardMoney2Player(const BigInt& value, Vec3 pos, bool onlyAnimation) {
     std::vector<MoneyItem*> bills;
     for (int left = MoneyItem::BillsFor(value, kMaxRewardBills); left > 0; --left) {
-        Vec3 place = pos + Random::OnUnitSphere() * kRewardSpread;
+        Vec3 place = pos + Random::OnSphere() * kRewardSpread;
         place.y = std::abs(place.y);
         bills.push_back(MoneyItem::Borrow(place));
     }

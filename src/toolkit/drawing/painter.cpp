@@ -24,7 +24,7 @@ void Panel::Paint(Painter& painter) {
 void Painter::PaintStage(Canvas& canvas) {
     Stage& stage = *Stage::inst();
     stage.SetScreenSize(Display::size());
-    Painter(canvas, stage.contentScaleFactor(), true).Draw(stage, stage.LocalToParent());
+    Painter(canvas, stage.pixelScale(), true).Draw(stage, stage.LocalToParent());
     canvas.Flush();
     Atlas::inst().Tidy();
 }

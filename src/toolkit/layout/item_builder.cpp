@@ -61,7 +61,7 @@ struct NestingGuard {
 
 Panel* ItemBuilder::Build(const Package& package, std::string_view itemName, bool withClasses) {
     Panel* item = Construct(package, itemName, withClasses);
-    Guarded("Setting up a widget", [item] { item->OnAfterAdd(); });
+    Guarded("Setting up a widget", [item] { item->OnPlaced(); });
     return item;
 }
 
@@ -169,7 +169,7 @@ void ItemBuilder::Link(Node& node, const Json& layout) {
         }
     }
     if (layout.Has("play")) _item._transitions.push_back(std::make_unique<Transition>("", layout["play"], _item, node));
-    if (layout.Has("item")) Guarded("Setting up a widget", [&node] { static_cast<Panel&>(node).OnAfterAdd(); });
+    if (layout.Has("item")) Guarded("Setting up a widget", [&node] { static_cast<Panel&>(node).OnPlaced(); });
 }
 
 void ItemBuilder::LinkLook(Node& node, std::string_view key, const Json& pages) {

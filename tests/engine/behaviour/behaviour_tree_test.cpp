@@ -16,7 +16,7 @@ public:
         _left = ticks;
         if (hides) object()->SetActive(false);
     }
-    TaskStatus OnUpdate() override { return _left-- > 0 ? TaskStatus::Running : TaskStatus::Success; }
+    TaskResult OnUpdate() override { return _left-- > 0 ? TaskResult::Running : TaskResult::Success; }
     void OnEnd() override { trace += "."; }
 
     std::string word;

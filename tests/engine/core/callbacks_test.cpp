@@ -31,6 +31,19 @@ TEST(Delegate, ComparesByObjectAndMethodAndRaisesTheListAsItStood) {
     EXPECT_EQ(Log::ErrorCount(), 2);
 }
 
+TEST(Callback, AHandlerOutlivesTheCallbackThatItClears) {
+    auto captured = std::make_shared<int>();
+    Action action;
+    action = {nullptr, [&action, watch = std::weak_ptr(captured), captured] {
+                  const std::weak_ptr<int> stillHere = watch;
+                  action = nullptr;
+                  EXPECT_FALSE(stillHere.expired());
+              }};
+    captured.reset();
+    action();
+    EXPECT_FALSE(action);
+}
+
 TEST(Owners, TakeTheirCallbacksAndRoutinesWithThem) {
     auto owner = std::make_unique<Listener>();
     int calls = 0;

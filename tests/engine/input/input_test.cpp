@@ -46,8 +46,8 @@ TEST(Joystick, FollowsTheFingerFromWhereItLanded) {
 }
 
 TEST(Device, TellsLanguagesApartByTheirTags) {
-    using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> kCases[] = {{"de", German},
+    using enum DeviceLanguage;
+    const std::pair<const char*, DeviceLanguage> kCases[] = {{"de", German},
                                                              {"pt-BR", Portuguese},
                                                              {"zh", Chinese},
                                                              {"zh-Hans-HK", ChineseSimplified},

@@ -40,10 +40,10 @@ TEST(RigidBodies, AFreedTriggerFallsLandsOnceAndFallsAgainWhenTheGroundGoes) {
 }
 
 TEST(RigidBodies, ForceModesWeighMassAndTime) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 90 * Time::kDefaultDelta / 2},
-                                                 {ForceMode::Acceleration, 90 * Time::kDefaultDelta},
-                                                 {ForceMode::Impulse, 45},
-                                                 {ForceMode::VelocityChange, 90}};
+    const std::pair<PushMode, float> cases[] = {{PushMode::Force, 90 * Time::kDefaultDelta / 2},
+                                                {PushMode::Acceleration, 90 * Time::kDefaultDelta},
+                                                {PushMode::Impulse, 45},
+                                                {PushMode::VelocityChange, 90}};
     for (const auto& [mode, speed] : cases) {
         auto* body = Spawn(R"({"RigidBody": {"mass": 2, "gravity": false}})")->Get<RigidBody>();
         body->AddForce({90, 0, 0}, mode);
@@ -55,7 +55,7 @@ TEST(RigidBodies, ForceModesWeighMassAndTime) {
 TEST(RigidBodies, ExplosionsFadeWithDistanceUnlessTheRadiusIsZeroAndDragSlows) {
     const auto blasted = [](float radius) {
         auto* body = Spawn(R"({"at": [5, 0, 0], "RigidBody": {"gravity": false}})")->Get<RigidBody>();
-        body->AddExplosionForce(10, Vec3(0), radius, 0, ForceMode::Impulse);
+        body->AddBlast(10, Vec3(0), radius, 0, PushMode::Impulse);
         RunFrames();
         return body;
     };
@@ -82,8 +82,7 @@ TEST(Ragdolls, FlyInOnePieceLieOnTheGroundAndRecover) {
     for (int fall = 0; fall < 2; ++fall) {
         ragdoll->GoLimp();
         ASSERT_EQ(ragdoll->bodies().size(), 3u);
-        for (const auto& body : ragdoll->bodies())
-            body->AddExplosionForce(40, {-1, 0, 0}, 10, 0.5f, ForceMode::Impulse);
+        for (const auto& body : ragdoll->bodies()) body->AddBlast(40, {-1, 0, 0}, 10, 0.5f, PushMode::Impulse);
         RunSeconds(5);
         EXPECT_GT(head.Position().x, 3);
         EXPECT_NEAR(head.Position().y, 0.2f, 0.2f);

@@ -30,6 +30,9 @@ private:
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnFocus(bool) override { Note("focus"); }
+    void OnPause(bool) override { Note("pause"); }
+    void OnQuit() override { Note("quit"); }
     void OnFrame() override {
         Note("frame");
         if (eachFrame) eachFrame();
@@ -48,6 +51,17 @@ TEST(LifeCycle, AllWakeBeforeAnyStartsAndHiddenObjectsWait) {
     EXPECT_THAT(steps, ElementsAre("b enable", "b start", "a frame", "b frame", "a disable", "b disable", "a destroy",
                                    "b destroy"));
     EXPECT_THAT(ComponentTypeOf<Probe>().steps, ElementsAre(false, true, false));
+}
+
+TEST(LifeCycle, FocusPauseAndQuitReachWhatHasStartedEvenIfItIsHiddenNow) {
+    SceneObject* a = Spawn(R"({"name": "a", "Probe": {}, "children": [{"name": "b", "active": false, "Probe": {}}]})");
+    RunFrames();
+    a->SetActive(false);
+    steps.clear();
+    Scene::SendFocus(false);
+    Scene::SendPause(true);
+    Scene::SendQuit();
+    EXPECT_THAT(steps, ElementsAre("a focus", "a pause", "a quit"));
 }
 
 TEST(LifeCycle, AComponentMayDestroyItselfOrThrowInItsOwnStep) {
@@ -128,10 +142,10 @@ TEST(SceneLoads, SpareSurvivorsAndLeaveTheOldSceneWhenTheyFail) {
 
     const auto bad = Scene::LoadOverFrames("bad");
     const auto next = Scene::LoadOverFrames("next");
-    next->allowActivation = false;
+    next->mayTakeOver = false;
     RunFrames(10);
     EXPECT_TRUE(bad->failed && old && !next->isDone);
-    next->allowActivation = true;
+    next->mayTakeOver = true;
     RunFrames(2);
     EXPECT_TRUE(next->isDone && !old && Scene::Find("kept") && Scene::Find("next"));
 }

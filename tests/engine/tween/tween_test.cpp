@@ -44,12 +44,12 @@ TEST(Tween, StartsFromWhereTheObjectIsAfterItsDelayAndEndsExactly) {
 
 TEST(Tween, Loops) {
     float restart = 0, yoyo = 0, incremental = 0;
-    const auto loop = [](float& value, int count, LoopType type) {
+    const auto loop = [](float& value, int count, Looping type) {
         Tweens::Value(nullptr, 0, 10, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(count, type);
     };
-    loop(restart, Tween::kForever, LoopType::Restart);
-    loop(yoyo, 2, LoopType::Yoyo);
-    loop(incremental, 3, LoopType::Incremental);
+    loop(restart, Tween::kForever, Looping::Restart);
+    loop(yoyo, 2, Looping::Yoyo);
+    loop(incremental, 3, Looping::Incremental);
     RunTenths(13);
     EXPECT_TRUE(Near({restart, yoyo, incremental}, {3, 7, 13}, 0.01f));
     RunTenths(21);

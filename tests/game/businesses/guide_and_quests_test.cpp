@@ -52,14 +52,14 @@ protected:
         return values;
     }
 
-    static TaskStatus FirstAnswer(std::string_view task) {
+    static TaskResult FirstAnswer(std::string_view task) {
         SceneObject* runner =
             Spawn(fmt::format(R"({{"BehaviourTree": {{"restart": false, "tree": {{"variables": {{"answer": 3}},
             "root": {{"Selector": [[{}, {{"SetNumber": "@answer", "to": 2}}], {{"SetNumber": "@answer", "to": 1}}]}}}}}}}})",
                               task));
         auto* tree = runner->Get<BehaviourTree>();
         tree->Tick();
-        const auto answer = tree->Variable<TaskStatus>("answer");
+        const auto answer = tree->Variable<TaskResult>("answer");
         runner->Destroy();
         return answer;
     }
@@ -147,9 +147,9 @@ TEST_F(GuidedPark, TheTreeLooksAtEachBatchOfExtraTouristsOnce) {
 }
 
 TEST_F(GuidedPark, TasksAnswerFromTheStateOfTheGame) {
-    using enum TaskStatus;
+    using enum TaskResult;
     EnterPark();  // at level 2, with 100 money
-    const std::pair<const char*, TaskStatus> cases[] = {
+    const std::pair<const char*, TaskResult> cases[] = {
         {R"({"CheckGameLv": 1, "operation": "EqualTo"})", Success},
         {R"({"CheckGameLv": 1, "operation": "GreaterThan"})", Failure},
         {R"([{"HasMoney": 100}, {"Not": {"HasMoney": 101}}])", Success},
@@ -216,9 +216,9 @@ TEST_F(GuidedPark, AChainOfQuestsRunsOnTheBar) {
     EXPECT_THAT(Reported("quest_end", "quest_id"), ElementsAre(1, 4));
 
     constexpr const char* kRichest = R"({"MoneyChecker": 2147483647})";
-    EXPECT_EQ(FirstAnswer(kRichest), TaskStatus::Running);
+    EXPECT_EQ(FirstAnswer(kRichest), TaskResult::Running);
     BusParkModel::inst()->AddMoney(BigInt::Parse("4294967296"));
-    EXPECT_EQ(FirstAnswer(kRichest), TaskStatus::Success) << "amounts beyond 32 bits saturate";
+    EXPECT_EQ(FirstAnswer(kRichest), TaskResult::Success) << "amounts beyond 32 bits saturate";
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ Json Play(Arguments& arguments) {
     Require(what == "level" || what == "game", R"(what can be played is "level" or "game")");
     const float seconds = what == "level" && arguments.empty() ? INFINITY : arguments.Number();
     arguments.End();
+    Require(seconds >= 0, "expected 0 or more");
     if (what == "game") return GameBot().Play(seconds);
     PlayLevel(seconds);
     return State();

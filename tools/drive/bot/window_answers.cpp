@@ -30,7 +30,9 @@ bool IsInTheWay(const std::string& window) {
 bool TapIfShown(std::string_view pathEnd) {
     const ui::Node* node = ui::FindShownNode(pathEnd);
     if (!node) return false;
-    Input::Press(node->globalCenter());
+    const Vec2 centre = node->globalCenter();
+    FreeTheFinger();
+    Input::Press(centre);
     Step();
     Input::Release();
     Step();

@@ -84,7 +84,7 @@ void AirplaneBody::SetEngineShakeIntensity(float intensity) {
 }
 
 void AirplaneBody::UpdateEnemyInfo(Collider& other) {
-    ExpressGlobal::RecordCrash(other.ClosestPointOnBounds(Position()), Position(), other.Position());
+    ExpressGlobal::RecordCrash(other.NearestInBounds(Position()), Position(), other.Position());
     if (auto* enemy = other.object()->Get<IEnemy>()) enemy->OnHit(Vec3(0));
 }
 

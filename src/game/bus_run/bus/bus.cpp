@@ -146,7 +146,7 @@ void Bus::ExplodeParts() {
         // A part that brings a body of its own, to set its mass, has kept it kinematic until now.
         RigidBody& body = *part->Get<RigidBody>();
         body.SetKinematic(false);
-        body.AddExplosionForce(blast.x, ExpressGlobal::lastCrashPos, blast.z);
+        body.AddBlast(blast.x, ExpressGlobal::lastCrashPos, blast.z);
     }
 }
 

@@ -51,7 +51,7 @@ void FixedPoleInertiaProbe::OnFrame() {
     const float pull = Lerp(_speedFollow, 1, _curveFollow.Evaluate(Distance(Position(), goal) / MAX_FOLLOW_DIST));
     object()->SetPosition(Lerp(Position(), goal, pull));
     _upInertia = Normalized(Position() - _tfTarget->Position());
-    object()->LookAlong(FromToRotation(kUp, _upInertia) * _tfTarget->Forward(), _upInertia);
+    object()->LookAlong(RotationBetween(kUp, _upInertia) * _tfTarget->Forward(), _upInertia);
 }
 
 void SinkRigidProbe::OnFrame() {

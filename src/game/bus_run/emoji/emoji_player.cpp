@@ -18,12 +18,14 @@ struct Family {
     const char* key;
     int count;
 
-    std::string Pick() const { return fmt::format(fmt::runtime(key), Random::Range(1, count + 1)); }
+    std::string Member(int number) const { return fmt::format(fmt::runtime(key), number); }
+    std::string Pick() const { return Member(Random::Range(1, count + 1)); }
 };
 constexpr Family kGood{"good{0}", 5};
 constexpr Family kFood{"food{0}", 3};
 constexpr Family kJoy{ObjectPoolerTags::JOY_EMOJI, 9};
 constexpr Family kSad{ObjectPoolerTags::SAD_EMOJI, 4};
+constexpr const char* kLoneIcons[] = {"sad1", "heal", "unlock", "staff", "openBox", "unlike0", "unlike1"};
 
 void Leap(SceneObject* icon) {
     Tweens::LocalMoveAxis(icon, kAxisY, icon->Position().y + Random::Range(3.0f, 6.0f), kQuick);
@@ -36,6 +38,14 @@ REGISTER_COMPONENT(EmojiPlayer);
 void EmojiPlayer::Describe(Fields& fields) {
     SingletonMonoBase::Describe(fields);
     FIELDS(_poolEmoji);
+}
+
+void EmojiPlayer::Validate() const {
+    if (!_poolEmoji) return;
+    for (const char* key : kLoneIcons) _poolEmoji->RequirePool(key);
+    for (const Family& family : {kGood, kFood, kJoy, kSad}) {
+        for (int number = 1; number <= family.count; ++number) _poolEmoji->RequirePool(family.Member(number));
+    }
 }
 
 SceneObject* EmojiPlayer::Spawn(std::string_view key, Vec3 pos) {

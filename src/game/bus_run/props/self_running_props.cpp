@@ -20,7 +20,7 @@ void AutoShaker::OnEnable() {
     object()->SetLocalRotation(AngleAxis(_range.y, kForward));
     _tlShaker.Kill();
     _tlShaker = Tweens::LocalRotate(object(), AngleAxis(_range.x, kForward), _dur);
-    _tlShaker.SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    _tlShaker.SetEase(Ease::Linear).SetLoops(Tween::kForever, Looping::Yoyo);
 }
 
 void AutoBackFader::OnEnable() {

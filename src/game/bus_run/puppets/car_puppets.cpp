@@ -19,7 +19,7 @@ void PuppetCar::Validate() const {
 void PuppetCar::OnCrashed() {
     _localPos = object()->LocalPosition();
     _localRotation = object()->LocalRotation();
-    ReleaseToPhysics(*object()).AddForce(ExpressGlobal::lastCrashDirection * _forceCrash, ForceMode::Impulse);
+    ReleaseToPhysics(*object()).AddForce(ExpressGlobal::lastCrashDirection * _forceCrash, PushMode::Impulse);
 }
 
 void PuppetCar::Recover() {
@@ -47,7 +47,7 @@ void PuppetDriver::OnCrashed() {
     _puppet->GoLimp();
     for (RigidBody* body : _puppet->bodies()) {
         body->SetVelocity(Vec3(0));
-        body->AddForce(-kForward * _forceCrash, ForceMode::Impulse);
+        body->AddForce(-kForward * _forceCrash, PushMode::Impulse);
     }
 }
 

@@ -36,7 +36,7 @@ void PuppetPassenger::OnPhysicsStep() {
     const float force = Random::Range(blast.x, blast.y);
     for (RigidBody* body : _puppet->bodies()) {
         body->SetVelocity(Vec3(0));
-        body->AddExplosionForce(force, ExpressGlobal::lastCrashPos, blast.z, kBlastLift, ForceMode::Impulse);
+        body->AddBlast(force, ExpressGlobal::lastCrashPos, blast.z, kBlastLift, PushMode::Impulse);
     }
 }
 
@@ -68,7 +68,7 @@ void PuppetPassenger::OnShakeOut(Vec3 outDirection) {
     if (!_puppet) return;
     SetLocalY(_objPuppetChar, kFallClearance);
     Collapse(*_puppet);
-    for (RigidBody* body : _puppet->bodies()) body->AddForce(outDirection * kShakeOutImpulse, ForceMode::Impulse);
+    for (RigidBody* body : _puppet->bodies()) body->AddForce(outDirection * kShakeOutImpulse, PushMode::Impulse);
 }
 
 void PuppetPassenger::Recover() {

@@ -131,7 +131,7 @@ void ExpressCar::EnemyHit(Collider& other) {
     if (_isCrashed) return;
     SceneObject& obstacle = *other.object();
     if (obstacle.HasTag(ZenkTags::EnemyCar)) {
-        ExpressGlobal::RecordCrash(other.ClosestPointOnBounds(Position()), Position(), obstacle.Position());
+        ExpressGlobal::RecordCrash(other.NearestInBounds(Position()), Position(), obstacle.Position());
         if (!isInvincible) OnCarCrash();
     } else if (obstacle.HasTag(ZenkTags::Enemy)) {
         ExpressGlobal::RecordCrash(Position(), Position(), obstacle.Position());

@@ -35,7 +35,7 @@ void ExpressPack::OnDropped() {
 
 void ExpressPack::OnPhysicsStep() {
     if (std::exchange(_needTrowing, false)) Throw();
-    object()->Get<RigidBody>()->AddForce(_downAcc, ForceMode::Acceleration);
+    object()->Get<RigidBody>()->AddForce(_downAcc, PushMode::Acceleration);
 }
 
 void ExpressPack::Throw() {
@@ -45,7 +45,7 @@ void ExpressPack::Throw() {
     body.SetDrag(tuning.drag);
     // The higher it rode, the farther it flies.
     const float impulse = force.x + Position().y * Random::Range(force.y, force.z);
-    body.AddForce(ExpressGlobal::lastCrashDirection * impulse, ForceMode::Impulse);
+    body.AddForce(ExpressGlobal::lastCrashDirection * impulse, PushMode::Impulse);
     _downAcc = -kUp * force.z;
 }
 

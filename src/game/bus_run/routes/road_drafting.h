@@ -15,10 +15,10 @@ enum class RoadFacing { FORWARD, RIGHT, BACK, LEFT };
 struct RoadData {
     RoadType type = RoadType::None;
     AssetRef<Template> prefab;
-    AssetRef<Template> prefabMirrored;
+    AssetRef<Template> templateMirrored;
     float length = 0;
 
-    void Describe(Fields& fields) { FIELDS(type, prefab, prefabMirrored, length); }
+    void Describe(Fields& fields) { FIELDS(type, prefab, templateMirrored, length); }
 };
 
 class RoadMakerDataEditorOnly : public Component {

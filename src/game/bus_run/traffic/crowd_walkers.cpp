@@ -100,7 +100,7 @@ void PuppetInCrowd::OnPhysicsStep() {
     _needCrash = false;
     const Vec3 blast = PassengerCfg::inst()->infoForce;
     for (RigidBody* body : _puppet->bodies()) {
-        body->AddExplosionForce(blast.y, ExpressGlobal::lastCrashPos, blast.z, kBlastLift, ForceMode::Impulse);
+        body->AddBlast(blast.y, ExpressGlobal::lastCrashPos, blast.z, kBlastLift, PushMode::Impulse);
     }
 }
 

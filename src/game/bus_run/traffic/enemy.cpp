@@ -30,7 +30,7 @@ void RequireBody(const SceneObject& object) {
 void BlastAway(SceneObject& obstacle, float force) {
     obstacle.tag = ZenkTags::Untagged;
     // The body keeps the push until the next physics step.
-    ReleaseToPhysics(obstacle).AddExplosionForce(force, ExpressGlobal::lastCrashPos, 0, kBlastLift, ForceMode::Impulse);
+    ReleaseToPhysics(obstacle).AddBlast(force, ExpressGlobal::lastCrashPos, 0, kBlastLift, PushMode::Impulse);
     DestroyAfter(obstacle, ExpressGlobal::ITEM_DESTORY_DELAY);
 }
 

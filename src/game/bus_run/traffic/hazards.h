@@ -23,7 +23,7 @@ public:
     Vec3 from{0};
     Vec3 to{0};
     float duration = 1;
-    LoopType loopType = LoopType::Restart;
+    Looping loopType = Looping::Restart;
 
 protected:
     virtual void Turn(Vec3 angles) = 0;

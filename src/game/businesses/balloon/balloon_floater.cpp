@@ -32,7 +32,7 @@ void BalloonAutoBuoy::OnStart() {
 void BalloonAutoBuoy::DoBuyoMove() {
     _tlSharedMover = Tweens::Vector(nullptr, STAND_POS, kBobTop, kBobSeconds, [](Vec3 at) { _sharedOffset = at; })
                          .SetEase(Ease::Linear)
-                         .SetLoops(Tween::kForever, LoopType::Yoyo);
+                         .SetLoops(Tween::kForever, Looping::Yoyo);
 }
 
 void BalloonAutoBuoy::OnFrame() {

@@ -35,7 +35,7 @@ void BalloonBunch::OnStart() {
 }
 
 void BalloonBunch::AddBalloon(BalloonFloater* balloon) {
-    const Vec3 point = Random::OnUnitSphere();
+    const Vec3 point = Random::OnSphere();
     AddBalloon(balloon, {point.x, Clamp01(point.y) + _lineLength, point.z});
 }
 

@@ -115,24 +115,25 @@ void ColaVendingScreen::UpdateCnt(int cnt) {
 
 void ColaStoreOutlook::Describe(Fields& fields) {
     RidesOutlook::Describe(fields);
-    FIELDS(_screen, _objTruck, _colaPrefab, _robotPrefab, _cargoPrefab);
+    FIELDS(_screen, _objTruck, _colaTemplate, _robotTemplate, _cargoTemplate);
 }
 
 void ColaStoreOutlook::Validate() const {
     Require(_screen && _objTruck, "it needs its screen and its truck");
-    Require(_colaPrefab && _robotPrefab && _cargoPrefab, "it needs the templates of the can, the drone and the cargo");
+    Require(_colaTemplate && _robotTemplate && _cargoTemplate,
+            "it needs the templates of the can, the drone and the cargo");
 }
 
 SceneObject* ColaStoreOutlook::FetchColaObj() const {
-    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA, _colaPrefab);
+    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA, _colaTemplate);
 }
 
 SceneObject* ColaStoreOutlook::FetchRobot() const {
-    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA_ROBOT, _robotPrefab);
+    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA_ROBOT, _robotTemplate);
 }
 
 SceneObject* ColaStoreOutlook::FetchCargo() const {
-    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA_CARGO, _cargoPrefab);
+    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::COLA_CARGO, _cargoTemplate);
 }
 
 void ColaConductorSit::OnStart() {

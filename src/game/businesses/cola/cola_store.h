@@ -80,9 +80,9 @@ private:
 
     Ref<ColaVendingScreen> _screen;
     Ref<SceneObject> _objTruck;
-    AssetRef<Template> _colaPrefab;
-    AssetRef<Template> _robotPrefab;
-    AssetRef<Template> _cargoPrefab;
+    AssetRef<Template> _colaTemplate;
+    AssetRef<Template> _robotTemplate;
+    AssetRef<Template> _cargoTemplate;
 };
 
 // The post of the store's own clerk, who rests while there is nothing to sell.

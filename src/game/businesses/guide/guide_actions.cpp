@@ -11,26 +11,26 @@
 namespace quindle {
 namespace {
 
-using enum TaskStatus;
+using enum TaskResult;
 
 // Fails in a scene that has no manager.
 class GuideAction : public Task {
 public:
-    TaskStatus OnUpdate() final { return GuideManager::inst() ? Act(*GuideManager::inst()) : Failure; }
+    TaskResult OnUpdate() final { return GuideManager::inst() ? Act(*GuideManager::inst()) : Failure; }
 
 private:
-    virtual TaskStatus Act(GuideManager& guide) = 0;
+    virtual TaskResult Act(GuideManager& guide) = 0;
 };
 
 class InitGuide : public GuideAction {
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         guide.Prepare4NewGuide();
         return Success;
     }
 };
 
 class Wait4Guide : public GuideAction {
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         guide.Prepare4NewGuide();
         return guide.HasAllGuideFinished() ? Success : Running;
     }
@@ -46,14 +46,14 @@ protected:
 };
 
 class StartGuide : public StepAction {
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         guide.StartGuide(guideId.Get(), uploadEvt);
         return Success;
     }
 };
 
 class FinishGuide : public StepAction {
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         guide.FinishGuide(guideId.Get(), false, uploadEvt);
         return Success;
     }
@@ -64,7 +64,7 @@ public:
     void Describe(Fields& fields) override { FIELDS(guideId); }
 
 private:
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         guide.FinishDynamicGuide(guideId.Get());
         return Success;
     }
@@ -80,7 +80,7 @@ public:
 private:
     virtual void Mark(GuideManager& guide, Vec3 place) = 0;
 
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         const std::optional<Vec3> place = tlTarget.Get();
         if (place) Mark(guide, *place);
         return SuccessIf(place.has_value());
@@ -128,7 +128,7 @@ public:
         if (_probe) _probe->DoGuide(cameraGuideType, *place, _customDelay, _checkInScreen.Get());
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         if (!_probe) return Failure;
         return _probe->hasGuided() ? Success : Running;
     }
@@ -211,13 +211,13 @@ private:
         _pop = Tweens::Scale(shown, size, kPopSeconds).SetEase(Ease::OutBack);
     }
 
-    TaskStatus Act(GuideManager& guide) override {
+    TaskResult Act(GuideManager& guide) override {
         if (guideStep == kPaper) guide.ApplyGuide4MovingToiletPaper(GuideManager::kFetching);
         return _pop.IsActive() ? Running : Success;
     }
 
     int guideStep = 0;
-    SharedObject objToilets, objTrolley;
+    ObjectValue objToilets, objTrolley;
     Tween _pop;
 };
 

@@ -13,14 +13,14 @@ namespace {
 
 class InGuideEnvironment : public ConditionTask {
 public:
-    TaskStatus OnUpdate() override { return SuccessIf(GamingCenter::isFreeInIlde() && GamingCenter::joinedIdle()); }
+    TaskResult OnUpdate() override { return SuccessIf(GamingCenter::isFreeInIlde() && GamingCenter::joinedIdle()); }
 };
 
 // Compares the number of levels won.
 class CheckGameLv : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(lv, operation); }
-    TaskStatus OnUpdate() override { return SuccessIf(Holds(BusParkGlobal::gameLv() - 1, operation, lv.Get())); }
+    TaskResult OnUpdate() override { return SuccessIf(Holds(BusParkGlobal::gameLv() - 1, operation, lv.Get())); }
 
 private:
     Shared<int> lv;
@@ -32,7 +32,7 @@ class StepCondition : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(guideId, _reverse); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const GuideManager* guide = GuideManager::inst();
         return SuccessIf(guide && (guide->*kIsDone)(guideId.Get()) != _reverse);
     }
@@ -48,7 +48,7 @@ using HasDynamicGuided = StepCondition<DynamicGuideId, &GuideManager::HasDynamic
 class SlotCondition : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(ridesId, revert); }
-    TaskStatus OnUpdate() override { return SuccessIf(HoldsFor(ridesId.Get()) != revert); }
+    TaskResult OnUpdate() override { return SuccessIf(HoldsFor(ridesId.Get()) != revert); }
 
 private:
     virtual bool HoldsFor(int slot) const = 0;
@@ -69,7 +69,7 @@ class HasUnlockedRides : public SlotCondition {
 class HasMoney : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(_moneyCnt); }
-    TaskStatus OnUpdate() override { return SuccessIf(BusParkModel::inst()->money() >= _moneyCnt.Get()); }
+    TaskResult OnUpdate() override { return SuccessIf(BusParkModel::inst()->money() >= _moneyCnt.Get()); }
 
 private:
     Shared<int> _moneyCnt;
@@ -78,7 +78,7 @@ private:
 class HasStarCnt : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(_starCnt); }
-    TaskStatus OnUpdate() override { return SuccessIf(BusParkModel::inst()->starCnt() >= _starCnt.Get()); }
+    TaskResult OnUpdate() override { return SuccessIf(BusParkModel::inst()->starCnt() >= _starCnt.Get()); }
 
 private:
     Shared<int> _starCnt;
@@ -87,7 +87,7 @@ private:
 class HasStarLevel : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(_starLevel); }
-    TaskStatus OnUpdate() override { return SuccessIf(BusParkModel::inst()->starLv() >= _starLevel.Get()); }
+    TaskResult OnUpdate() override { return SuccessIf(BusParkModel::inst()->starLv() >= _starLevel.Get()); }
 
 private:
     Shared<int> _starLevel;
@@ -97,7 +97,7 @@ class HasMoneyInMoneyMatrix : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(_hubId); }
     void OnStart() override { _pile = MoneyMatrix::GetMatrix(_hubId); }
-    TaskStatus OnUpdate() override { return SuccessIf(_pile && _pile->cntCurMoney() > 0); }
+    TaskResult OnUpdate() override { return SuccessIf(_pile && _pile->cntCurMoney() > 0); }
 
 private:
     MoneyHubID _hubId = MoneyHubID::NONE;
@@ -107,21 +107,21 @@ private:
 class IsCarrying : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(porter); }
-    TaskStatus OnUpdate() override { return SuccessIf(porter && porter->itemCnt() > 0); }
+    TaskResult OnUpdate() override { return SuccessIf(porter && porter->itemCnt() > 0); }
 
 private:
     Ref<PorterBase> porter;
 };
 
 // Ids have no order, so only EqualTo and NotEqualTo can hold.
-TaskStatus CompareIds(bool areEqual, Comparison operation) {
+TaskResult CompareIds(bool areEqual, Comparison operation) {
     return SuccessIf(operation == (areEqual ? Comparison::EqualTo : Comparison::NotEqualTo));
 }
 
 class GuideIdComparison : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(guideID1, operation, guideID2); }
-    TaskStatus OnUpdate() override { return CompareIds(guideID1.Get() == guideID2.Get(), operation); }
+    TaskResult OnUpdate() override { return CompareIds(guideID1.Get() == guideID2.Get(), operation); }
 
 private:
     SharedGuideID guideID1, guideID2;
@@ -131,7 +131,7 @@ private:
 class SlotIdComparison : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(slotID1, operation, slotID2); }
-    TaskStatus OnUpdate() override { return CompareIds(slotID1.Get() == slotID2.Get(), operation); }
+    TaskResult OnUpdate() override { return CompareIds(slotID1.Get() == slotID2.Get(), operation); }
 
 private:
     SharedSlotID slotID1, slotID2;

@@ -90,12 +90,12 @@ ICarriableItem* HatStore::SellItem() {
 }
 
 void HatStoreOutlook::Describe(Fields& fields) {
-    FIELDS(_hatPrefab);
+    FIELDS(_hatTemplate);
     RidesOutlook::Describe(fields);
 }
 
 Hat* HatStoreOutlook::FetchHat() const {
-    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::HAT, _hatPrefab)->Get<Hat>();
+    return ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::HAT, _hatTemplate)->Get<Hat>();
 }
 
 void HatHandleCombiner::Combine() {

@@ -46,13 +46,13 @@ public:
     Hat* FetchHat() const;
 
     void Describe(Fields& fields) override;
-    void Validate() const override { Require(_hatPrefab != nullptr, "it needs the hat's template"); }
+    void Validate() const override { Require(_hatTemplate != nullptr, "it needs the hat's template"); }
     void OnWake() override { _inst = this; }
 
 private:
     static inline Ref<HatStoreOutlook> _inst;
 
-    AssetRef<Template> _hatPrefab;
+    AssetRef<Template> _hatTemplate;
 };
 
 // Merges the still models below its object into the one on it.

@@ -10,14 +10,14 @@
 namespace quindle {
 namespace {
 
-using enum TaskStatus;
+using enum TaskResult;
 using SharedQuestID = Shared<QUEST_ID>;
 
 class QuestAcceptor : public Task {
 public:
     void Describe(Fields& fields) override { FIELDS(_questId, _tfLocation); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         QuestManager* quests = QuestManager::inst();
         if (!quests) return Failure;
         if (waitsForBar() && !UIQuestBar::Ready4Quest(_questId)) return Running;
@@ -42,7 +42,7 @@ class QuestFinisher : public Task {
 public:
     void Describe(Fields& fields) override { FIELDS(_questId); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         if (QuestManager* quests = QuestManager::inst()) quests->FinishQuest(_questId);
         return Failure;
     }
@@ -54,7 +54,7 @@ private:
 class QuestBarFree : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(_curQuestId); }
-    TaskStatus OnUpdate() override { return SuccessIf(QuestManager::inst() && UIQuestBar::Ready4Quest(_curQuestId)); }
+    TaskResult OnUpdate() override { return SuccessIf(QuestManager::inst() && UIQuestBar::Ready4Quest(_curQuestId)); }
 
 private:
     QUEST_ID _curQuestId = QUEST_ID::NONE;
@@ -64,7 +64,7 @@ class HasComplete : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(questId, _reverse); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const QuestManager* quests = QuestManager::inst();
         return SuccessIf(quests && quests->HasFinished(questId.Get()) != _reverse);
     }
@@ -85,7 +85,7 @@ public:
         QuestManager::UpdateCheckPoint(current(), _cntCheckPoint, true);
     }
 
-    TaskStatus OnUpdate() final {
+    TaskResult OnUpdate() final {
         if (!QuestManager::inst()) return Failure;
         QuestManager::UpdateCheckPoint(current(), _cntCheckPoint, false);
         if (!isDone()) return Running;

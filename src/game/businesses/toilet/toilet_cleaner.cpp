@@ -84,7 +84,7 @@ ToiletCleaner& CleanerOf(const Task& task) {
 // Whether there is an errand to run.
 class ToiletCleanerWorkPicker : public ConditionTask {
 public:
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         ToiletCleaner& cleaner = CleanerOf(*this);
         if (cleaner.workState() == ToiletCleanerState::Idle && Time::FrameCount() >= _nextLook) {
             _nextLook = Time::FrameCount() + kFramesBetweenLooks;
@@ -100,7 +100,7 @@ private:
 class CheckToiletCleanerState : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(state); }
-    TaskStatus OnUpdate() override { return SuccessIf(CleanerOf(*this).workState() == state); }
+    TaskResult OnUpdate() override { return SuccessIf(CleanerOf(*this).workState() == state); }
 
     ToiletCleanerState state = ToiletCleanerState::Idle;
 };
@@ -116,7 +116,7 @@ public:
 class CheckToiletPaperCnt : public ConditionTask {
 public:
     void Describe(Fields& fields) override { FIELDS(operation, iCompare); }
-    TaskStatus OnUpdate() override { return SuccessIf(Holds(CleanerOf(*this).itemCnt(), operation, iCompare)); }
+    TaskResult OnUpdate() override { return SuccessIf(Holds(CleanerOf(*this).itemCnt(), operation, iCompare)); }
 
     Comparison operation = Comparison::LessThan;
     int iCompare = 0;
@@ -129,7 +129,7 @@ public:
         if (const SceneObject* target = targetObj.Get()) object()->SetRotation(target->Rotation());
     }
 
-    SharedObject targetObj;
+    ObjectValue targetObj;
 };
 
 REGISTER_TASK(ToiletCleanerWorkPicker);

@@ -53,8 +53,8 @@ void CineMaster::ValidateCamera() {
     if (Camera* main = Camera::main()) main->cullingMask = FetchCullingMaskInVM(wanted ? wanted->object() : nullptr);
 }
 
-uint32_t CineMaster::FetchCullingMaskInVM(const SceneObject* vcamObject) const {
-    const auto* probe = vcamObject ? vcamObject->Get<CineCullingMaskProbe>() : nullptr;
+uint32_t CineMaster::FetchCullingMaskInVM(const SceneObject* cameraObject) const {
+    const auto* probe = cameraObject ? cameraObject->Get<CineCullingMaskProbe>() : nullptr;
     return probe ? probe->cullingMask : _defaultCullingMask;
 }
 

@@ -34,7 +34,7 @@ public:
     void Change(CineCameraId id, VirtualCamera* vcam);
     void Follow2(CineCameraId id, SceneObject* target, SceneObject* lookAt = nullptr);
     void ValidateCamera();
-    uint32_t FetchCullingMaskInVM(const SceneObject* vcamObject) const;
+    uint32_t FetchCullingMaskInVM(const SceneObject* cameraObject) const;
 
     void Describe(Fields& fields) override;
     void OnStart() override;

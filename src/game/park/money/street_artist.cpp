@@ -66,12 +66,12 @@ void StreetArtWander::OnStart() {
     _time2Move = Time::Now();
 }
 
-TaskStatus StreetArtWander::OnUpdate() {
+TaskResult StreetArtWander::OnUpdate() {
     if (_time2Move <= Time::Now()) {
         _time2Move = Time::Now() + Random::Range(_rdmTime2Move.x, _rdmTime2Move.y);
         SetDestination(RidesManager::inst()->RdmPosInParkWaitingArea());
     }
-    return TaskStatus::Running;
+    return TaskResult::Running;
 }
 
 // The agent stops as the task ends, so the next destination must be sent whatever it is.

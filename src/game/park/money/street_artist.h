@@ -39,7 +39,7 @@ class StreetArtWander : public MovementTask {
 public:
     void Describe(Fields& fields) override;
     void OnStart() override;
-    TaskStatus OnUpdate() override;
+    TaskResult OnUpdate() override;
     void OnEnd() override;
 
 protected:

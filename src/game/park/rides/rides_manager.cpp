@@ -126,7 +126,7 @@ Vec3 RidesManager::RdmPosInParkWaitingArea() const {
 }
 
 Vec3 RidesManager::RdmPosAround(WaitingCenterType type, float radius) const {
-    return Flat(Center(type)->Position() + Random::InsideUnitSphere() * radius);
+    return Flat(Center(type)->Position() + Random::InBall() * radius);
 }
 
 bool RidesManager::HasTourAllAvaiableRides(int markToured) const {

@@ -16,7 +16,7 @@ constexpr float kMostStayAfterLast = 5;
 class FakeAIShouldLeave : public ConditionTask {
 public:
     void OnAwake() override { _tourist = object()->Get<FakeTourist>(); }
-    TaskStatus OnUpdate() override { return SuccessIf(_tourist && _tourist->ShouldLeave()); }
+    TaskResult OnUpdate() override { return SuccessIf(_tourist && _tourist->ShouldLeave()); }
 
 private:
     Ref<FakeTourist> _tourist;

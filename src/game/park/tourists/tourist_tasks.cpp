@@ -26,8 +26,8 @@ using TouristAction = TouristTask<Task>;
 // Succeeds when the tourist has a ride to go to, choosing one and joining its queue if need be.
 class RidesPicker : public TouristCondition {
 public:
-    TaskStatus OnUpdate() override {
-        if (_tourist->ridesDesired()) return TaskStatus::Success;
+    TaskResult OnUpdate() override {
+        if (_tourist->ridesDesired()) return TaskResult::Success;
         Rides* ride = RidesManager::inst()->Apply(_tourist);
         if (ride) ride->TouristIn(_tourist);
         return SuccessIf(ride);
@@ -38,10 +38,10 @@ class WaitingAreaPoser : public TouristCondition {
 public:
     void Describe(Fields& fields) override { FIELDS(posInWaiting); }
 
-    TaskStatus OnUpdate() override {
-        if (_tourist->ridesDesired()) return TaskStatus::Failure;
+    TaskResult OnUpdate() override {
+        if (_tourist->ridesDesired()) return TaskResult::Failure;
         posInWaiting.Set(RoomiestSpot());
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 
     Shared<Vec3> posInWaiting;
@@ -79,12 +79,12 @@ class QueuePoser : public TouristCondition {
 public:
     void Describe(Fields& fields) override { FIELDS(posInQueue, facingInQueue); }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const SceneObject* spot = _tourist->queue ? _tourist->queue->FetchPos(object()) : nullptr;
-        if (!spot) return TaskStatus::Failure;
+        if (!spot) return TaskResult::Failure;
         posInQueue.Set(Flat(spot->Position()));
         facingInQueue.Set(spot->Forward());
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 
     Shared<Vec3> posInQueue;
@@ -95,11 +95,11 @@ class HasCheckIn : public TouristCondition {
 public:
     void Describe(Fields& fields) override { FIELDS(pos2Join); }
 
-    TaskStatus OnUpdate() override {
-        if (!_tourist->hasTicketChecked) return TaskStatus::Failure;
+    TaskResult OnUpdate() override {
+        if (!_tourist->hasTicketChecked) return TaskResult::Failure;
         Rides* ride = _tourist->ridesDesired();
         pos2Join.Set(ride ? ride->ApplyEnterPos(_tourist) : object()->Position() + object()->Forward());
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 
     Shared<Vec3> pos2Join;
@@ -108,17 +108,17 @@ public:
 // Ends the visit there and then when there is nothing to ride.
 class IgnoreRides : public TouristCondition {
 public:
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const Rides* ride = _tourist->ridesDesired();
-        if (ride && ride->dur4Enjoy > 0) return TaskStatus::Failure;
+        if (ride && ride->dur4Enjoy > 0) return TaskResult::Failure;
         _tourist->Toured();
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 };
 
 class RideClosed : public TouristCondition {
 public:
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         return SuccessIf(_tourist->ridesDesired() && _tourist->ridesDesired()->IsEmergency());
     }
 };
@@ -128,16 +128,16 @@ public:
     void Describe(Fields& fields) override { FIELDS(posExit); }
     void OnStart() override { _tourist->EnjoyIn(); }
 
-    TaskStatus OnUpdate() override {
-        if (_tourist->isEnjoyRides()) return TaskStatus::Running;
+    TaskResult OnUpdate() override {
+        if (_tourist->isEnjoyRides()) return TaskResult::Running;
         if (!_tourist->BookSit4Next()) {
             _tourist->ShowStackBubble();
-            return TaskStatus::Running;
+            return TaskResult::Running;
         }
         Rides* ride = _tourist->ridesDesired();
         posExit.Set(ride ? ride->ApplyExitPos(_tourist) : object()->Position());
         _tourist->Toured();
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 
     Shared<Vec3> posExit;
@@ -163,16 +163,16 @@ public:
         _throwed = false;
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         const double elapsed = Time::Real() - _begin;
         // Before looking at the end: one long frame may pass both times.
         if (elapsed >= SHOW_MONEY_TIME && !std::exchange(_throwed, true)) {
             BusParkManager::inst()->AdRewardMoney2Player(VipTourist::SCATTER_MONEY_CNT,
                                                          object()->Position() + kUp * kShowerHeight, false);
         }
-        if (elapsed < THROW_ACTION_TOTAL_TIME) return TaskStatus::Running;
+        if (elapsed < THROW_ACTION_TOTAL_TIME) return TaskResult::Running;
         _throwMoney.Set(false);
-        return TaskStatus::Success;
+        return TaskResult::Success;
     }
 
 private:
@@ -191,9 +191,9 @@ public:
         MovementTask::Describe(fields);
     }
 
-    TaskStatus OnUpdate() override {
+    TaskResult OnUpdate() override {
         SetDestination(targetPosition.Get());
-        return HasArrived() ? TaskStatus::Success : TaskStatus::Running;
+        return HasArrived() ? TaskResult::Success : TaskResult::Running;
     }
 
     // The agent stops here and other tasks send it elsewhere, so the next run must hand over even the same point.

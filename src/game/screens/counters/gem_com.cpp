@@ -40,7 +40,7 @@ void UIGemCom::OnConstruct() {
 }
 
 // Only now has the layout said whether this is the shop's own counter.
-void UIGemCom::OnAfterAdd() {
+void UIGemCom::OnPlaced() {
     const bool leadsToShop = ctrlInShop->page() != 1 && BusParkGlobal::gameLv() > IAPCenter::SHOW_SHOP_ICON_MAPLEVEL;
     ctrlStyle->SetPage(leadsToShop);
     SetTouchable(leadsToShop);
@@ -69,7 +69,7 @@ void UIGemCom::GemFlyIn(int cntGem) {
     _delay2PlayValueChange = kLandingSeconds;
     const Vec2 to = posGlobal2FlyIn();
     const Vec2 from = std::exchange(posLastGemBuy, StageCenter());
-    const auto launch = [from, to](int) { UIGemItem::FlyMoney2(from + Random::InsideUnitCircle() * kScatter, to); };
+    const auto launch = [from, to](int) { UIGemItem::FlyMoney2(from + Random::InDisc() * kScatter, to); };
     TweenTraverser::To(1, FlightsFor(cntGem), kLaunchSeconds, {nullptr, launch});
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     void OnConstruct() override;
-    void OnAfterAdd() override;
+    void OnPlaced() override;
     void CountUp();
     void ShowModelValue();
     void Show(int gems);

@@ -58,7 +58,7 @@ void UIStarLevelCom::StarFlyIn(int cntStar, float rdmRadius) {
 void UIStarLevelCom::StarFlyIn(int cntStar, Vec2 from, float rdmRadius) {
     if (cntStar <= 0) return;
     const auto launch = [from, rdmRadius, to = posGlobal2FlyIn()](int) {
-        UIStarItemCom::FlyStar2(from + Random::InsideUnitCircle() * rdmRadius, to, &UIStarLevelCom::OnStarLanded);
+        UIStarItemCom::FlyStar2(from + Random::InDisc() * rdmRadius, to, &UIStarLevelCom::OnStarLanded);
     };
     TweenTraverser::To(1, std::min(cntStar, kMostFlights), kLaunchSeconds, {nullptr, launch});
 }

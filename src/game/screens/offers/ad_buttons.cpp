@@ -28,7 +28,7 @@ std::string UIBtnWatchAd::adSceneName() const {
     return ADS_NAME.at(ctrlType->page());
 }
 
-void UIBtnWatchAd::OnAfterAdd() {
+void UIBtnWatchAd::OnPlaced() {
     _proxy = BtnAdProxy::Create<BtnAdBanGemProxy>(adSceneName(), *this, BusParkModel::AD_TO_GEM);
 }
 
@@ -41,7 +41,7 @@ void UIBtnGetBalloon::OnConstruct() {
     comGemPrice->txtCount->SetText(GemPriceText(BusParkModel::AD_TO_GEM));
 }
 
-void UIBtnGetBalloon::OnAfterAdd() {
+void UIBtnGetBalloon::OnPlaced() {
     _proxy = BtnAdProxy::Create(STAFF_ADS.at(ctrlType->page()), *this, BusParkModel::AD_TO_GEM);
 }
 

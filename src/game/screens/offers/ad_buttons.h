@@ -15,7 +15,7 @@ public:
     void Dispose() override;
 
 private:
-    void OnAfterAdd() override;
+    void OnPlaced() override;
 
     std::unique_ptr<BtnAdProxy> _proxy;
 };
@@ -27,7 +27,7 @@ public:
 
 private:
     void OnConstruct() override;
-    void OnAfterAdd() override;
+    void OnPlaced() override;
 
     std::unique_ptr<BtnAdProxy> _proxy;
 };

@@ -31,7 +31,7 @@ IdleMainWindow::IdleMainWindow() {
     UseFullScreen();
     UseAlphaOut();
     // The windows that open over it are not all modal.
-    bringToFrontOnClick = false;
+    risesWhenTouched = false;
 }
 
 void IdleMainWindow::InitView() {

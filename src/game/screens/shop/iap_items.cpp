@@ -105,8 +105,8 @@ std::string GemPackIAPItm::itemId() const {
     return _arrGemPackItemId.at(GetController("ctrlType")->page());
 }
 
-void GemPackIAPItm::OnAfterAdd() {
-    IAPItemBase::OnAfterAdd();
+void GemPackIAPItm::OnPlaced() {
+    IAPItemBase::OnPlaced();
     GetChild("lblCnt")->SetText(std::to_string(FetchGemCntInPack(itemId())));
 }
 

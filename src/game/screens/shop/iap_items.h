@@ -27,7 +27,7 @@ protected:
     virtual bool hasBuyIt() const { return false; }
 
     void OnConstruct() override;
-    void OnAfterAdd() override { UpdateState(); }
+    void OnPlaced() override { UpdateState(); }
 
 private:
     void OnItemClick();
@@ -86,7 +86,7 @@ public:
 
 private:
     std::string itemId() const override;
-    void OnAfterAdd() override;
+    void OnPlaced() override;
 };
 
 class AdGemGiftPackItem : public IAPItemBase {

@@ -4,7 +4,7 @@
 #include "game/screens/common/game_window.h"
 #include "game/services/shop/iap_center.h"
 #include "game/state/bus_park_model.h"
-#include "toolkit/scroll_pane.h"
+#include "toolkit/scroller.h"
 #include "windows/scroll_inertia_proxy.h"
 
 namespace quindle {
@@ -24,8 +24,8 @@ public:
     }
 
     void Dispose() override {
-        ui::ScrollPane::tweenTimeGo = _originTweenTimeGo;
-        ui::ScrollPane::tweenTimeDefault = _originTweenTimeDefault;
+        ui::Scroller::glideSeconds = _originTweenTimeGo;
+        ui::Scroller::springBackSeconds = _originTweenTimeDefault;
         if (_scrollInertiaProxy) _scrollInertiaProxy->Dispose();
         GameWindow::Dispose();
     }
@@ -40,11 +40,11 @@ private:
     void InitView() override {
         _holderItems = skin()->purchaseFrame->holderItems;
         _scrollInertiaProxy.emplace(_holderItems);
-        ui::ScrollPane::tweenTimeGo = kScrollToSeconds;
-        ui::ScrollPane::tweenTimeDefault = kSpringBackSeconds;
+        ui::Scroller::glideSeconds = kScrollToSeconds;
+        ui::Scroller::springBackSeconds = kSpringBackSeconds;
         if (_from == IapPurchaseFromUI::MainAddGemBtn) {
             After(kScrollToGemsDelay,
-                  {this, [this] { _holderItems->scrollPane()->SetPercentY(kGemPacksPosition, true); }});
+                  {this, [this] { _holderItems->scroller()->SetPercentY(kGemPacksPosition, true); }});
         }
     }
 
@@ -54,8 +54,8 @@ private:
     }
 
     IapPurchaseFromUI _from;
-    float _originTweenTimeGo = ui::ScrollPane::tweenTimeGo;
-    float _originTweenTimeDefault = ui::ScrollPane::tweenTimeDefault;
+    float _originTweenTimeGo = ui::Scroller::glideSeconds;
+    float _originTweenTimeDefault = ui::Scroller::springBackSeconds;
     ui::Panel* _holderItems = nullptr;
     std::optional<ScrollInertiaProxy> _scrollInertiaProxy;
 };

@@ -65,7 +65,7 @@ bool MiniIconGemPackCom::CanShow() const {
     return shop->CanShowDiscountPopup() && IAPCenter::IsGemPack(shop->discountedProductId());
 }
 
-void UIMiniIconShopCom::OnAfterAdd() {
+void UIMiniIconShopCom::OnPlaced() {
     UpdateState();
     UpdateTips();
 }

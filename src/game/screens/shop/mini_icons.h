@@ -65,7 +65,7 @@ public:
 
 private:
     void OnConstruct() override { SetVisible(false); }
-    void OnAfterAdd() override;
+    void OnPlaced() override;
     void UpdateState() { ctrlState->SetPage(0); }
     void UpdateTips();
 };

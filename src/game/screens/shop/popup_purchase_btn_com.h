@@ -14,7 +14,7 @@ public:
     void SetStrOldPrice(std::string_view price) { comOldPrice->txtOldPrice->SetText(price); }
 
 private:
-    void OnAfterAdd() override { _purchaseBtn = GetChild<PopupPurchaseBtnIAPItem>("n0"); }
+    void OnPlaced() override { _purchaseBtn = GetChild<PopupPurchaseBtnIAPItem>("n0"); }
 
     Ref<PopupPurchaseBtnIAPItem> _purchaseBtn;
 };

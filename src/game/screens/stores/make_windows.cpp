@@ -10,7 +10,7 @@
 #include "game/screens/stores/hand_make_prograss.h"
 #include "game/screens/stores/store_work_window.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
-#include "toolkit/swipe_gesture.h"
+#include "toolkit/swipe_tracker.h"
 
 namespace quindle {
 namespace {
@@ -41,7 +41,7 @@ protected:
     void InitControl() override {
         CloseOnClick(uiPanel()->btnExit);
         CloseOnClick(uiPanel()->btnNoThanks);
-        _gesture = std::make_unique<ui::SwipeGesture>(this);
+        _gesture = std::make_unique<ui::SwipeTracker>(this);
         _gesture->onBegin.Add(this, &MakeWindow::OnFingerIn);
         _gesture->onMove.Add(this, &MakeWindow::OnFingerMoving);
     }
@@ -67,7 +67,7 @@ private:
         PutPropsAway();
     }
 
-    std::unique_ptr<ui::SwipeGesture> _gesture;
+    std::unique_ptr<ui::SwipeTracker> _gesture;
     Vec2 _lastPos{0};
     int _cntMade = 0;
 };

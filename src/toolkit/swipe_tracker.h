@@ -5,9 +5,9 @@
 
 namespace quindle::ui {
 
-class SwipeGesture : public Object {
+class SwipeTracker : public Object {
 public:
-    explicit SwipeGesture(Node* host);
+    explicit SwipeTracker(Node* host);
 
     // Raised when the finger has moved a little, at each move from then on, and when it lifts.
     Delegate<void()> onBegin;

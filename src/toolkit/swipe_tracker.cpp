@@ -1,4 +1,4 @@
-#include "toolkit/swipe_gesture.h"
+#include "toolkit/swipe_tracker.h"
 
 #include "engine/core/time.h"
 
@@ -10,20 +10,20 @@ constexpr float kSpeedSmoothing = 0.5f;
 
 }  // namespace
 
-SwipeGesture::SwipeGesture(Node* host) : _host(host) {
-    host->onTouchBegin.Add(this, &SwipeGesture::OnTouchBegin);
-    host->onTouchMove.Add(this, &SwipeGesture::OnTouchMove);
-    host->onTouchEnd.Add(this, &SwipeGesture::OnTouchEnd);
+SwipeTracker::SwipeTracker(Node* host) : _host(host) {
+    host->onTouchBegin.Add(this, &SwipeTracker::OnTouchBegin);
+    host->onTouchMove.Add(this, &SwipeTracker::OnTouchMove);
+    host->onTouchEnd.Add(this, &SwipeTracker::OnTouchEnd);
 }
 
-void SwipeGesture::OnTouchBegin(TouchEvent& touch) {
+void SwipeTracker::OnTouchBegin(TouchEvent& touch) {
     _held = enabled;
     _started = false;
     _lastPoint = _host->GlobalToLocal(touch.position);
     position = delta = velocity = Vec2(0);
 }
 
-void SwipeGesture::OnTouchMove(TouchEvent& touch) {
+void SwipeTracker::OnTouchMove(TouchEvent& touch) {
     if (!_held) return;
     const Vec2 point = _host->GlobalToLocal(touch.position);
     if (!_started && glm::distance(point, _lastPoint) < kStartDistance) return;
@@ -31,14 +31,14 @@ void SwipeGesture::OnTouchMove(TouchEvent& touch) {
     if (Time::UnscaledDelta() > 0) velocity = Lerp(velocity, delta / Time::UnscaledDelta(), kSpeedSmoothing);
 
     // A handler may destroy the gesture.
-    const Ref<SwipeGesture> self = this;
+    const Ref<SwipeTracker> self = this;
     if (!std::exchange(_started, true)) onBegin();
     if (!self) return;
     position += delta;
     onMove();
 }
 
-void SwipeGesture::OnTouchEnd() {
+void SwipeTracker::OnTouchEnd() {
     _held = false;
     if (std::exchange(_started, false)) onEnd();
 }

@@ -7,14 +7,14 @@ namespace quindle::ui {
 
 class Panel;
 
-class ScrollPane : public Object {
+class Scroller : public Object {
 public:
     // How long an animated scroll to a set position takes, and how long the spring back from beyond an end.
-    static inline float tweenTimeGo = 0.5f;
-    static inline float tweenTimeDefault = 0.3f;
+    static inline float glideSeconds = 0.5f;
+    static inline float springBackSeconds = 0.3f;
 
     // `axes` has 1 for each axis that scrolls.
-    ScrollPane(Panel& owner, Vec2 axes);
+    Scroller(Panel& owner, Vec2 axes);
 
     Vec2 viewSize() const;
     // From the panel's top left corner to the far edges of its shown children.
@@ -28,10 +28,10 @@ public:
     void SetPercentY(float percent, bool animated = false);
     bool isDragged() const { return _dragged; }
 
-    bool inertiaDisabled = false;
+    bool stopsWithFinger = false;
     bool bounceBack = true;
     // When false the finger does not move it.
-    bool touchEffect = true;
+    bool followsFinger = true;
 
     // The position as drawn, which may lie beyond an end.
     Vec2 shownPosition() const { return _position; }

@@ -1,4 +1,4 @@
-#include "toolkit/scroll_pane.h"
+#include "toolkit/scroller.h"
 
 #include "engine/tween/ease.h"
 #include "toolkit/stage.h"
@@ -17,17 +17,17 @@ constexpr float kSpeedSmoothing = 15;
 
 }  // namespace
 
-ScrollPane::ScrollPane(Panel& owner, Vec2 axes) : _owner(owner), _axes(axes) {
-    owner.onTouchBegin.Add(this, &ScrollPane::OnTouchBegin);
-    owner.onTouchMove.Add(this, &ScrollPane::OnTouchMove);
-    owner.onTouchEnd.Add(this, &ScrollPane::OnTouchEnd);
+Scroller::Scroller(Panel& owner, Vec2 axes) : _owner(owner), _axes(axes) {
+    owner.onTouchBegin.Add(this, &Scroller::OnTouchBegin);
+    owner.onTouchMove.Add(this, &Scroller::OnTouchMove);
+    owner.onTouchEnd.Add(this, &Scroller::OnTouchEnd);
 }
 
-Vec2 ScrollPane::viewSize() const {
+Vec2 Scroller::viewSize() const {
     return _owner.size();
 }
 
-Vec2 ScrollPane::contentSize() const {
+Vec2 Scroller::contentSize() const {
     Vec2 size(0);
     for (const Node* child : _owner.children()) {
         if (child->isShown()) size = glm::max(size, child->box().end());
@@ -35,36 +35,36 @@ Vec2 ScrollPane::contentSize() const {
     return size;
 }
 
-Vec2 ScrollPane::range() const {
+Vec2 Scroller::range() const {
     return glm::max(contentSize() - viewSize(), 0.0f) * _axes;
 }
 
-Vec2 ScrollPane::percent() const {
+Vec2 Scroller::percent() const {
     return {InverseLerp(0, range().x, _position.x), InverseLerp(0, range().y, _position.y)};
 }
 
-void ScrollPane::SetPosition(Vec2 position, bool animated) {
+void Scroller::SetPosition(Vec2 position, bool animated) {
     _velocity = Vec2(0);
     if (animated) {
-        _glide = Glide{_position, Clamped(position), tweenTimeGo};
+        _glide = Glide{_position, Clamped(position), glideSeconds};
     } else {
         _glide.reset();
         _position = Clamped(position);
     }
 }
 
-void ScrollPane::SetPercentY(float percent, bool animated) {
+void Scroller::SetPercentY(float percent, bool animated) {
     SetPosition({_position.x, range().y * percent}, animated);
 }
 
-void ScrollPane::OnTouchBegin(TouchEvent& touch) {
+void Scroller::OnTouchBegin(TouchEvent& touch) {
     _glide.reset();
     _velocity = Vec2(0);
     _grabbedAt = _owner.GlobalToLocal(touch.position);
 }
 
-void ScrollPane::OnTouchMove(TouchEvent& touch) {
-    if (!touchEffect) return;
+void Scroller::OnTouchMove(TouchEvent& touch) {
+    if (!followsFinger) return;
     const Vec2 point = _owner.GlobalToLocal(touch.position);
     if (!_dragged) {
         if (glm::length((point - _grabbedAt) * _axes) < kDragDistance) return;
@@ -77,12 +77,12 @@ void ScrollPane::OnTouchMove(TouchEvent& touch) {
     _position = Lerp(Clamped(wanted), wanted, bounceBack ? kStretch : 0);
 }
 
-void ScrollPane::OnTouchEnd() {
+void Scroller::OnTouchEnd() {
     _dragged = false;
-    if (inertiaDisabled) _velocity = Vec2(0);
+    if (stopsWithFinger) _velocity = Vec2(0);
 }
 
-void ScrollPane::Advance(float seconds) {
+void Scroller::Advance(float seconds) {
     if (seconds <= 0) return;
     if (_dragged) {
         _velocity = Lerp(_velocity, (_position - _lastPosition) / seconds, kSpeedSmoothing * seconds);
@@ -93,7 +93,7 @@ void ScrollPane::Advance(float seconds) {
         _position = Lerp(_glide->from, _glide->to, Eased(Ease::OutCubic, progress));
         if (progress == 1) SetPosition(_glide->to);
     } else if (_position != position()) {
-        _glide = Glide{_position, position(), tweenTimeDefault};
+        _glide = Glide{_position, position(), springBackSeconds};
     } else if (glm::length(_velocity) > kRestingSpeed) {
         _position = Clamped(_position + _velocity * seconds);
         _velocity *= std::pow(kSpeedKept, seconds);

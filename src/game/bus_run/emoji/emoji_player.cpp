@@ -41,7 +41,7 @@ void EmojiPlayer::Describe(Fields& fields) {
 }
 
 void EmojiPlayer::Validate() const {
-    if (!_poolEmoji) return;
+    Require(_poolEmoji, "it needs a pooler of its own");
     for (const char* key : kLoneIcons) _poolEmoji->RequirePool(key);
     for (const Family& family : {kGood, kFood, kJoy, kSad}) {
         for (int number = 1; number <= family.count; ++number) _poolEmoji->RequirePool(family.Member(number));

@@ -14,7 +14,6 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
 public:
     void Describe(Fields& fields) override;
     void Validate() const override;
-    void Validate() const override { Require(_poolEmoji, "it needs a pooler of its own"); }
 
     // The holder may be null.
     void PlaySad(SceneObject* holder, Vec3 pos);

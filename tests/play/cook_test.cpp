@@ -19,9 +19,9 @@ protected:
 
     // What it says in refusing.
     std::string Refusal() {
-        const std::string command = fmt::format(
-            "'{0}/quindle-cook' '{1}' '{2}' --cache '{0}/cooked' 2>'{3}'", ProgramFolder().string(),
-            Path("content").string(), Path("packs").string(), Path("log").string());
+        const std::string command =
+            fmt::format("'{0}/quindle-cook' '{1}' '{2}' --cache '{0}/cooked' 2>'{3}'", ProgramFolder().string(),
+                        Path("content").string(), Path("packs").string(), Path("log").string());
         EXPECT_NE(std::system(command.c_str()), 0);
         EXPECT_FALSE(std::filesystem::exists(Path("packs")));
         return ReadFile(Path("log")).value_or("");
@@ -50,7 +50,8 @@ TEST_F(Cook, RefusesUnknownNamesInATemplateWithFileAndPlace) {
     }
     const std::string refusal = Refusal();
     for (size_t i = 0; i < std::size(mistakes); ++i) {
-        EXPECT_THAT(refusal, ContainsRegex(fmt::format("templates/wrong{}: Top/Spot: [^\n]*{}", i, mistakes[i].second)));
+        EXPECT_THAT(refusal,
+                    ContainsRegex(fmt::format("templates/wrong{}: Top/Spot: [^\n]*{}", i, mistakes[i].second)));
     }
 }
 

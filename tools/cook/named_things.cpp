@@ -19,9 +19,9 @@ void CheckEach(Kitchen& kitchen, Check check) {
             try {
                 check(*component);
             } catch (const ContentError& mistake) {
-                kitchen.Report(fmt::format("{}: {}: {}", tree->path, component->object()->Path(),
-                                           component->componentType().name),
-                               mistake);
+                kitchen.Report(
+                    fmt::format("{}: {}: {}", tree->path, component->object()->Path(), component->componentType().name),
+                    mistake);
             }
         }
     }

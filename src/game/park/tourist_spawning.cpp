@@ -67,7 +67,7 @@ void BusParkManager::SpawnTourist4Rookie() {
 void BusParkManager::SpawnTourist4AdMore(int cnt, SceneObject* point) {
     const SceneObject* place = point ? point : _tfSpawn.get();
     const Action spawn(this, [this, pos = place->Position(), rot = place->Rotation()] {
-        InstantiateTourist(pos + Flat(Random::InsideUnitSphere() * kArrivalScatter), rot);
+        InstantiateTourist(pos + Flat(Random::InBall() * kArrivalScatter), rot);
     });
     for (int i = 0; i < cnt; ++i) ZenkExectionQueue::Enqueue(spawn);
 }

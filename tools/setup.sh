@@ -24,10 +24,17 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "There is no sudo here: install them as root, then try again." >&2; exit 1; }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# For those who have ccache: without these it caches nothing that uses the precompiled header, or hashes all of that
+# header again for every file.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros} CCACHE_DEPEND=1 CCACHE_INODECACHE=1
 
 # build PRESET FOLDER [ARGUMENTS FOR cmake --build]
 build() {

@@ -135,7 +135,7 @@ TEST(CommonWindows, AToastShowsOnceAndTheCoverSwallowsTouches) {
     game.Do(R"(open FLASH_TIP ["Second"])");
     EXPECT_EQ(NextToast(game), "First");
     EXPECT_FALSE(Game::Lists(game.Wait(2.2f), "FLASH_TIP"));
-    for (const char* command : {"open NO_SUCH", "open CONFIRM", "open FLASH_TIP [1]", "open FLASH_TIP []"}) {
+    for (const char* command : {"open NO_SUCH", "open CONFIRM", "open FLASH_TIP [1]", R"(open FLASH_TIP ["a", "b"])"}) {
         EXPECT_TRUE(game.Try(command).Has("error")) << command;
     }
 

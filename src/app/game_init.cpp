@@ -56,6 +56,7 @@ void GameInit::OnStart() {
     SoundTool::inst()->SetSfxMixer(sfxMixer);
     RmtCfgDef::InitDefault();
     UIToolkitInit();
+    SoundCache::Init();
 }
 
 void GameInit::UIToolkitInit() {

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "foundation/motion/cam_follower.h"
 #include "foundation/motion/rigid_chaser.h"
+#include "foundation/motion/simple_movers.h"
 #include "foundation/motion/tween_traverser.h"
 #include "foundation/motion/virtual_matrix.h"
 #include "foundation/motion/virtual_stacker.h"
@@ -90,6 +91,32 @@ TEST(CamFollower, ZoomsInAndOutAroundItsTarget) {
     rig->Zooming(CamZoomer::Zeroer(Ease::Linear, 0.2f));
     RunSeconds(0.3f);
     EXPECT_TRUE(Near(rig->Position(), {5, 8, 0}));
+}
+
+TEST(SimpleMovers, FollowAndLoopOnlyWhileTheyShould) {
+    SceneObject* target = Spawn(R"({"name": "Target", "at": [1, 2, 3], "scale": 2})");
+    auto* syncer = Spawn(R"({"GlobalSyncer": {}})")->Get<GlobalSyncer>();
+    syncer->SetAlign(target);
+    RunFrames();
+    EXPECT_TRUE(Near(syncer->Position(), {1, 2, 3}) && Near(syncer->object()->LocalScale(), Vec3(2)));
+    target->SetActive(false);
+    target->SetPosition({5, 5, 5});
+    RunFrames();
+    EXPECT_TRUE(Near(syncer->Position(), {1, 2, 3}));
+
+    auto* mover = Spawn(R"({"AutoMover": {"from": [0, 0, 0], "to": [0, 0, 10], "duration": 1}})")->Get<AutoMover>();
+    const auto z = [&] { return mover->object()->LocalPosition().z; };
+    RunSeconds(0.5f);
+    const float halfway = z();
+    EXPECT_NEAR(halfway, 5, 0.5f);
+    mover->SetEnabled(false);
+    RunSeconds(0.3f);
+    EXPECT_EQ(z(), halfway);
+    mover->SetEnabled(true);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(z(), halfway + 3, 0.5f);
+    RunSeconds(0.3f);
+    EXPECT_LT(z(), halfway);
 }
 
 TEST(ParticleEndPosFixer, HoldsParticlesOnTheEndOnceThePullIsFull) {

@@ -1,5 +1,7 @@
 #include "foundation/packs/async_ab_loader.h"
 
+#include <algorithm>
+
 #include "foundation/base/list_extensions.h"
 #include "foundation/packs/asset_file_util.h"
 
@@ -73,7 +75,7 @@ void AsyncABLoader::HandleABComplete(const std::shared_ptr<AssetPack>& pack) {
 }
 
 void AsyncABLoader::OnLoaderComplete() {
-    --_cntLoading;
+    _cntLoading = std::max(_cntLoading - 1, 0);
     MarkDead();
     FreeAtFrameEnd(std::move(_dictLoaders.extract(_pathAB).mapped()));
 }

@@ -5,6 +5,11 @@
 
 namespace quindle {
 
+// Version 1 is the first versioned store; there was nothing to move, so no step leads to it.
+struct DataVersionUpdate1 {
+    static void Update() {}
+};
+
 // Version 2 keeps money as the text of a big integer in place of an int.
 struct DataVersionUpdate2 {
     static void Update();

@@ -31,6 +31,8 @@ void AutoFPS::OnAutoHigh() {
 void AutoFPS::OnAfterMovement() {
     if (_beCmpt) return;
     if (FrameLoop::targetFrameRate < MaxFPS - 1) ++_failCnt;
+    if (_failCnt < CHECK_CNT && Time::Real() - _lastCheckTime < CHECK_IVT) return;
+    _lastCheckTime = Time::Real();
     if (_failCnt < CHECK_CNT) return;
     Turn2Cmpt();
     TimeManager::Add(kRetrySeconds, {this, &AutoFPS::OnAutoHigh}, 1);

@@ -10,6 +10,8 @@ class AutoFPS : public SingletonMonoBase<AutoFPS> {
 public:
     static constexpr int CMPT_FPS = 45;
     static constexpr int CHECK_CNT = 50;
+    // Seconds of real time between two looks at the miss count.
+    static constexpr float CHECK_IVT = 15.0f;
 
     void TryHighFPS();
     void Turn2Cmpt();
@@ -22,6 +24,7 @@ public:
 
 private:
     int _failCnt = 0;
+    double _lastCheckTime = 0;
     // In fallback mode.
     bool _beCmpt = false;
 };

@@ -38,10 +38,16 @@ public:
     // Past both gates.
     static void Play(const Clip& clip);
 
+    // Start-up calls this once, before anything plays.
+    static void Init() { _hasInit = true; }
+    static bool hasInit() { return _hasInit; }
+    // The effects arrive with their pack, so there is nothing to prepare when a mode begins.
+    static void InitInGameSound() {}
     // GameInit calls this at the end of each frame.
     static void OnExitFrame();
 
 private:
+    static inline bool _hasInit = false;
     static inline int _cntPassFrame = 0;
     static inline std::vector<Clip> _lstSameFrameOnly;
     static inline std::map<Clip, float> _dicLastPlayTime;

@@ -158,6 +158,22 @@ TEST_F(Packs, WebReadsAreLimitedReloadedAndCancelled) {
     EXPECT_EQ(sent.size(), 6u);
 }
 
+TEST_F(Packs, AReaderWhoAsksAgainFromItsAnswerIsAnswered) {
+    LoaderCluster& cluster = *LoaderCluster::inst();
+    cluster.SetTransport([](const std::shared_ptr<WebRequest>& request) {
+        request->isFinished = request->isDownloadDone = true;
+        request->body = "body";
+    });
+    int answers = 0;
+    calleeBytes2Void again;
+    again = calleeBytes2Void(nullptr, [&](const MaybeBytes&) {
+        if (++answers == 1) cluster.Load("twice", again);
+    });
+    cluster.Load("twice", again);
+    RunFrames(4);
+    EXPECT_EQ(answers, 2);
+}
+
 TEST_F(Packs, FilesAreDownloadedHashedAndDecrypted) {
     DataFolder::Open(_folder.path() / "data");
     WriteFile(_folder.path() / "remote", "a");

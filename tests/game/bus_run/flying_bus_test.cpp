@@ -171,9 +171,11 @@ TEST(Seats, AnchorsFillInOrderAndGridsGoRoundWithRealPoses) {
 TEST(BusRunContent, RefusesDataThatCannotWork) {
     for (const char* json : {
              R"({"AnchorSits": {}})",
+             R"({"BusSits": [0, 2]})",
              R"({"RectSlotArea": [3, 0]})",
              R"({"PathRoute": [[1, 0, 0], [1, 0, 0]]})",
              R"({"LoopVehicle": {"desireVelocity": 1}})",
+             R"({"OneWayVehicle": {"desireVelocity": 1}})",
              R"({"NormalCrashAwayItem": {}})",
              R"({"LevelInfo": {}, "children": [{"name": "Start"}, {"name": "Finish", "tag": "Finish"}]})",
          }) {

@@ -1,6 +1,7 @@
 #include "bus_yard.h"
 #include "game/bus_run/air_landing/defense.h"
 #include "game/bus_run/air_landing/stars.h"
+#include "game/bus_run/passengers/check_in_sound_probe.h"
 #include "game/bus_run/props/step_architecture.h"
 
 namespace quindle {
@@ -66,6 +67,29 @@ TEST_F(Props, APopUpComesBackToItsFullSizeWheneverItIsShown) {
         RunSeconds(0.5f);
         EXPECT_TRUE(Near(popUp->LocalScale(), Vec3(2)));
     }
+}
+
+TEST(CheckInSound, SoundsOnceAFrameAndClimbsNoHigherThanTheTopOfItsRange) {
+    const auto* source = Spawn(R"({"SoundSource": {}, "CheckInSoundProbe": {"_ac": "sounds/bus/check_in",
+                                   "_rangePitch": [1, 2], "_cntMax": 4}})")
+                             ->Get<SoundSource>();
+    RunFrames();
+    int heard = 0;
+    SoundSource::onPlayed.Add(nullptr, [&](const SoundClip&, float) { ++heard; });
+    for (int i = 0; i < 10; ++i) CheckInSoundProbe::inst()->Play();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FLOAT_EQ(source->pitch, 1.25f);
+    RunFrames();
+    CheckInSoundProbe::inst()->Play();
+    EXPECT_EQ(heard, 2);
+    EXPECT_FLOAT_EQ(source->pitch, 2);
+
+    const auto* untuned = Spawn(R"({"SoundSource": {}, "CheckInSoundProbe": {"_ac": "sounds/bus/check_in",
+                                    "_rangePitch": [1, 2]}})")
+                              ->Get<SoundSource>();
+    RunFrames();
+    CheckInSoundProbe::inst()->Play();
+    EXPECT_FLOAT_EQ(untuned->pitch, 2);
 }
 
 }  // namespace

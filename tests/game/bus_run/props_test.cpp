@@ -69,6 +69,23 @@ TEST_F(Props, APopUpComesBackToItsFullSizeWheneverItIsShown) {
     }
 }
 
+TEST_F(Props, SkewersTurnInStepAndAVariantWithoutChanceIsTheFirst) {
+    const SceneObject* early = Spawn(R"({"SkewerAutoRoller": {}})");
+    RunSeconds(0.4f);
+    const SceneObject* late = Spawn(R"({"at": [5, 0, 0], "turn": 30, "SkewerAutoRoller": {}})");
+    RunFrames(2);
+    const float angle = early->Euler().y;
+    EXPECT_NEAR(late->Euler().y, angle, 0.01f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(late->Euler().y, early->Euler().y, 0.01f);
+    EXPECT_GT(std::abs(early->Euler().y - angle), 30);
+
+    const SceneObject* hoarding = Spawn(R"({"ChildVariant": {}, "children": [{"repeat": 3}]})");
+    RunFrames();
+    EXPECT_EQ(std::ranges::count_if(hoarding->children(), [](const auto& each) { return each->IsActive(); }), 1);
+    EXPECT_TRUE(hoarding->children().front()->IsActive());
+}
+
 TEST(CheckInSound, SoundsOnceAFrameAndClimbsNoHigherThanTheTopOfItsRange) {
     const auto* source = Spawn(R"({"SoundSource": {}, "CheckInSoundProbe": {"_ac": "sounds/bus/check_in",
                                    "_rangePitch": [1, 2], "_cntMax": 4}})")

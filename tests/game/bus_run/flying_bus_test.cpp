@@ -153,6 +153,23 @@ TEST_F(FlyingBus, EmojisHaveAPoolerOfTheirOwnAndOutliveTheBus) {
     EXPECT_GE(icon->Position().y, 3);
 }
 
+TEST_F(FlyingBus, ABurstOfSadIconsTakesOverTheOldestWhichStartsAgainFromNothing) {
+    SceneObject* holder = Spawn("{}");
+    EmojiPlayer::inst()->PlaySad(holder, Vec3(0));
+    const Ref<SceneObject> oldest = holder->children().front();
+    RunSeconds(0.3f);
+    EmojiPlayer::inst()->PlaySad(holder, kRight);
+    RunSeconds(0.3f);
+    const size_t icons = holder->children().size();
+    EmojiPlayer::inst()->PlaySad(holder, kForward);
+    RunFrames();
+    EXPECT_EQ(holder->children().size(), icons);
+    EXPECT_LT(oldest->LocalScale().x, 0.2f);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Near(oldest->LocalScale(), Vec3(4)));
+    EXPECT_TRUE(Near(oldest->LocalPosition(), kForward + kUp));
+}
+
 TEST(Seats, AnchorsFillInOrderAndGridsGoRoundWithRealPoses) {
     auto* anchors = Spawn(R"({"AnchorSits": "*", "children": [{"repeat": 3}]})")->Get<BaseSits>();
     EXPECT_EQ(anchors->ApplySitIdx(), 0);

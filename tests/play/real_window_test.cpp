@@ -21,6 +21,8 @@ using testing::MatchesRegex;
 // The window fills the display, so the pointer's coordinates are the picture's.
 constexpr const char* kSize = "180x320";
 constexpr const char* kThumb = "167 160";
+// "Skip to the next level" on the settle window.
+constexpr const char* kSkipToNext = "90 276";
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause = 50ms) {
     for (const auto end = std::chrono::steady_clock::now() + 300s; !condition(); std::this_thread::sleep_for(pause)) {
@@ -85,8 +87,8 @@ protected:
                            kSize, Path(""), Path("log"));
     }
 
-    static void Mouse(std::string_view action) {
-        Require(Process(fmt::format("xdotool mousemove {} {} 1", kThumb, action)).Wait() == 0, "xdotool failed");
+    static void Mouse(std::string_view action, std::string_view at = kThumb) {
+        Require(Process(fmt::format("xdotool mousemove {} {} 1", at, action)).Wait() == 0, "xdotool failed");
     }
 
 private:
@@ -94,13 +96,25 @@ private:
     std::optional<Process> _server;
 };
 
-TEST_F(RealWindow, TheFirstLevelIsWonWithTheMouseAndSavedOnClosing) {
+TEST_F(RealWindow, TheFirstLevelIsWonAndTheNextBegunWithTheMouseAndSavedOnClosing) {
     Process game(GameCommand());
     ASSERT_TRUE(Eventually([&] { return HasReported("zenk_first_login"); })) << Read("log");
     // Holding wins this level. The hold that starts it must not be let go of, however late the news of it comes.
     Mouse("mousedown");
     ASSERT_TRUE(Eventually([&] { return HasReported("game_end"); })) << Read("log");
     Mouse("mouseup");
+
+    // The way on shows only after a pause, and the touch that starts the next level may land on the same spot.
+    const auto nextLevelStarted = [this] {
+        return Read("events.jsonl").find(R"("game_start","params":{"game_stage":2)") != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually(
+        [&] {
+            Mouse("click", kSkipToNext);
+            return nextLevelStarted();
+        },
+        500ms))
+        << Read("events.jsonl");
 
     // Not every kernel tells what a process waits for.
     const auto sleepsBetweenFrames = [&game] {

@@ -153,6 +153,23 @@ TEST_F(FlyingBus, EmojisHaveAPoolerOfTheirOwnAndOutliveTheBus) {
     EXPECT_GE(icon->Position().y, 3);
 }
 
+TEST_F(FlyingBus, ABurstOfSadIconsTakesOverTheOldestWhichStartsAgainFromNothing) {
+    SceneObject* holder = Spawn("{}");
+    EmojiPlayer::inst()->PlaySad(holder, Vec3(0));
+    const Ref<SceneObject> oldest = holder->children().front();
+    RunSeconds(0.3f);
+    EmojiPlayer::inst()->PlaySad(holder, kRight);
+    RunSeconds(0.3f);
+    const size_t icons = holder->children().size();
+    EmojiPlayer::inst()->PlaySad(holder, kForward);
+    RunFrames();
+    EXPECT_EQ(holder->children().size(), icons);
+    EXPECT_LT(oldest->LocalScale().x, 0.2f);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Near(oldest->LocalScale(), Vec3(4)));
+    EXPECT_TRUE(Near(oldest->LocalPosition(), kForward + kUp));
+}
+
 TEST(Seats, AnchorsFillInOrderAndGridsGoRoundWithRealPoses) {
     auto* anchors = Spawn(R"({"AnchorSits": "*", "children": [{"repeat": 3}]})")->Get<BaseSits>();
     EXPECT_EQ(anchors->ApplySitIdx(), 0);
@@ -171,9 +188,11 @@ TEST(Seats, AnchorsFillInOrderAndGridsGoRoundWithRealPoses) {
 TEST(BusRunContent, RefusesDataThatCannotWork) {
     for (const char* json : {
              R"({"AnchorSits": {}})",
+             R"({"BusSits": [0, 2]})",
              R"({"RectSlotArea": [3, 0]})",
              R"({"PathRoute": [[1, 0, 0], [1, 0, 0]]})",
              R"({"LoopVehicle": {"desireVelocity": 1}})",
+             R"({"OneWayVehicle": {"desireVelocity": 1}})",
              R"({"NormalCrashAwayItem": {}})",
              R"({"LevelInfo": {}, "children": [{"name": "Start"}, {"name": "Finish", "tag": "Finish"}]})",
          }) {

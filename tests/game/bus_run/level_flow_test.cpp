@@ -4,6 +4,9 @@
 #include "game/bus_run/bus/bus.h"
 #include "game/bus_run/flow/bus_game_manager.h"
 #include "game/bus_run/passengers/passenger_mover.h"
+#include "game/park/mode/gaming_center.h"
+#include "game/screens/offers/ad_ticker_com.h"
+#include "game/screens/park/idle_main_window.h"
 #include "game/state/bus_model.h"
 #include "support/test_world.h"
 
@@ -30,6 +33,20 @@ TEST(LevelFlow, AMissingBusOrLevelIsLoggedAndNothingIsBuilt) {
     EXPECT_EQ(Log::ErrorCount(), 2);
     EXPECT_FALSE(Bus::inst());
     EXPECT_TRUE(PassengerMover::all().empty());
+}
+
+TEST(LevelFlow, LeavingAStoreOrTheToiletDuringARunLeavesTheMissingParkScreenAlone) {
+    Device::OverrideCountry("US");
+    Application::Boot();
+    RunSeconds(6);
+    ASSERT_FALSE(IdleMainWindow::inst());
+    ASSERT_FALSE(UIADTickerCom::inst());
+
+    GamingCenter& modes = *GamingCenter::inst();
+    modes.UpdateStoreState(true);
+    modes.JoinToiletInIdle(false);
+    RunFrames();
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bus_yard.h"
 #include "game/bus_run/air_landing/defense.h"
 #include "game/bus_run/air_landing/stars.h"
+#include "game/bus_run/passengers/check_in_sound_probe.h"
 #include "game/bus_run/props/step_architecture.h"
 
 namespace quindle {
@@ -66,6 +67,46 @@ TEST_F(Props, APopUpComesBackToItsFullSizeWheneverItIsShown) {
         RunSeconds(0.5f);
         EXPECT_TRUE(Near(popUp->LocalScale(), Vec3(2)));
     }
+}
+
+TEST_F(Props, SkewersTurnInStepAndAVariantWithoutChanceIsTheFirst) {
+    const SceneObject* early = Spawn(R"({"SkewerAutoRoller": {}})");
+    RunSeconds(0.4f);
+    const SceneObject* late = Spawn(R"({"at": [5, 0, 0], "turn": 30, "SkewerAutoRoller": {}})");
+    RunFrames(2);
+    const float angle = early->Euler().y;
+    EXPECT_NEAR(late->Euler().y, angle, 0.01f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(late->Euler().y, early->Euler().y, 0.01f);
+    EXPECT_GT(std::abs(early->Euler().y - angle), 30);
+
+    const SceneObject* hoarding = Spawn(R"({"ChildVariant": {}, "children": [{"repeat": 3}]})");
+    RunFrames();
+    EXPECT_EQ(std::ranges::count_if(hoarding->children(), [](const auto& each) { return each->IsActive(); }), 1);
+    EXPECT_TRUE(hoarding->children().front()->IsActive());
+}
+
+TEST(CheckInSound, SoundsOnceAFrameAndClimbsNoHigherThanTheTopOfItsRange) {
+    const auto* source = Spawn(R"({"SoundSource": {}, "CheckInSoundProbe": {"_ac": "sounds/bus/check_in",
+                                   "_rangePitch": [1, 2], "_cntMax": 4}})")
+                             ->Get<SoundSource>();
+    RunFrames();
+    int heard = 0;
+    SoundSource::onPlayed.Add(nullptr, [&](const SoundClip&, float) { ++heard; });
+    for (int i = 0; i < 10; ++i) CheckInSoundProbe::inst()->Play();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FLOAT_EQ(source->pitch, 1.25f);
+    RunFrames();
+    CheckInSoundProbe::inst()->Play();
+    EXPECT_EQ(heard, 2);
+    EXPECT_FLOAT_EQ(source->pitch, 2);
+
+    const auto* untuned = Spawn(R"({"SoundSource": {}, "CheckInSoundProbe": {"_ac": "sounds/bus/check_in",
+                                    "_rangePitch": [1, 2]}})")
+                              ->Get<SoundSource>();
+    RunFrames();
+    CheckInSoundProbe::inst()->Play();
+    EXPECT_FLOAT_EQ(untuned->pitch, 2);
 }
 
 }  // namespace

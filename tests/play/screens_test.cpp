@@ -137,6 +137,7 @@ TEST(UpgradeScreen, TheSeatButtonChargesWhatItShowsUntilTheSeatsRunOut) {
     Game game;
     EnterGrownPark(game, 3000);
     park::Visit(game, kUpgradePost, 2);
+    EXPECT_EQ(Text(game, "comUpRidesTourist/btnUpgrade/txtCost"), "120") << "as it opens";
     game.Do("tap comUpTicket/btnUpgrade");
     for (const auto& [shown, charged] : {std::pair{"120", 120}, {"480", 480}, {"1.92K", 1920}, {"(hidden)", 0}}) {
         const int before = Money(game);

@@ -150,6 +150,43 @@ TEST(UpgradeScreen, TheSeatButtonChargesWhatItShowsUntilTheSeatsRunOut) {
     EXPECT_EQ(game.Do("walk {}", kBesidePads)["errors"], 0);
 }
 
+TEST(UpgradeScreen, ItAnnouncesEachDoublingAndStopsAtTheTop) {
+    Game game;
+    Json rides = Json::Array();
+    for (const auto& [slot, level] : {std::pair{1, 1}, {101, 1}, {201, 9}, {301, 49}}) {
+        rides.Push(Json::Record({{"numSlot", slot}, {"lv", level}, {"utcUnlocked", "1"}}));
+    }
+    game.Set("rides_inst", Json::Record({{"allRides", rides}, {"moneyStrInHub", Json::Array()}}).Dump());
+    park::SkipTutorial(game);
+    game.Set("coin_cnt_big", "5000000");
+    park::Enter(game);
+
+    // The price doubles at every tenth level.
+    game.Do("open UPGRADE_RIDES [1]");
+    game.Wait(1);
+    EXPECT_EQ(Text(game, "comUpTicket/txtDesc"), "Ticket price x2");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "18 -> 36");
+    game.Do("tap comUpTicket/btnUpgrade");
+    game.Wait(0.3f);
+    EXPECT_EQ(Text(game, "comBonus/txtDesc"), "Ticket price x2");
+    EXPECT_EQ(Text(game, "comUpTicket/txtDesc"), "Ticket price");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "36 -> 38");
+    game.WaitForWindow("STAR_LEVELUP");
+    game.Wait(1);
+    game.Do("tap btnThanks");
+    game.Do("close UPGRADE_RIDES");
+
+    game.Do("open UPGRADE_RIDES [2]");
+    game.Wait(1);
+    game.Do("tap comUpTicket/btnUpgrade");
+    game.Wait(0.3f);
+    EXPECT_EQ(Text(game, "comUpTicket/btnUpgrade/txtMax"), "MAX");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "3.45K");
+    const int money = Money(game);
+    game.Do("tap comUpTicket/btnUpgrade");
+    EXPECT_GE(Money(game), money) << "tickets are still sold";
+}
+
 TEST(UpgradeScreen, ARideWithoutLevelsIsAtItsMaximum) {
     Game game;
     EnterGrownPark(game, 3000);

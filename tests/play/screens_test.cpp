@@ -216,6 +216,20 @@ TEST(StaffScreen, AWatchedVideoStillCountsAfterARelaunchAndHalvesTheGems) {
     EXPECT_EQ(park::CountActive(game, "Conductor"), workers + 1);
 }
 
+TEST(StaffScreen, TheGatesWorkerCostsOneVideo) {
+    Game game;
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301});
+    park::SkipTutorial(game);
+    park::Enter(game);
+    park::Visit(game, "7.1 7.1", 1);
+    EXPECT_EQ(Text(game, "btnWatchAd/txtProgress"), "0/1");
+    EXPECT_EQ(Text(game, "btnUseGem/txtCnt"), "2");
+    const int workers = park::CountActive(game, "Conductor");
+    WatchVideo(game, "btnWatchAd");
+    EXPECT_FALSE(Game::Lists(game.Wait(1), "STAFF_UNLOCK"));
+    EXPECT_EQ(park::CountActive(game, "Conductor"), workers + 1);
+}
+
 TEST(StarLevelScreen, ItPaysOnceOrDoubleForAVideo) {
     Game game;
     game.Set("cur_lv", 2);

@@ -279,6 +279,26 @@ TEST_F(Tutorial, LeadsTheColaWorkerToTheTruckAndBack) {
     EXPECT_FALSE(Arrow());
 }
 
+TEST_F(Tutorial, StillLeadsThePaperRoundAndBackToTheBusWhenEveryStepIsFinished) {
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 10001, 9901});
+    park::SkipTutorial(game);
+    park::Enter(game);
+
+    game.Do("walk -26.8 27.8");  // the trolley
+    game.Wait(1);
+    const std::optional<Vec3> cubicle = Arrow();
+    ASSERT_TRUE(cubicle);
+    EXPECT_TRUE(IsSomethingAt(*cubicle));
+    game.Do("walk {} {}", cubicle->x, cubicle->z);
+    game.Do("walk -29.7 21.5");  // off duty
+    game.WaitUntil([&](const Json& state) { return state["camera"] == "IDLE"; }, 40);
+
+    game.Do("open MORE_TOURIST_ASK");
+    game.Wait(1);
+    game.Do("tap btnClose");
+    FollowUntil([&] { return game.State()["mode"] == "BUS"; }, 30);
+}
+
 TEST_F(Tutorial, TheFireIconLeadsToWhereTheFireIsFought) {
     park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 9901});
     park::SkipTutorial(game);

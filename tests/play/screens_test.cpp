@@ -137,6 +137,7 @@ TEST(UpgradeScreen, TheSeatButtonChargesWhatItShowsUntilTheSeatsRunOut) {
     Game game;
     EnterGrownPark(game, 3000);
     park::Visit(game, kUpgradePost, 2);
+    EXPECT_EQ(Text(game, "comUpRidesTourist/btnUpgrade/txtCost"), "120") << "as it opens";
     game.Do("tap comUpTicket/btnUpgrade");
     for (const auto& [shown, charged] : {std::pair{"120", 120}, {"480", 480}, {"1.92K", 1920}, {"(hidden)", 0}}) {
         const int before = Money(game);
@@ -147,6 +148,43 @@ TEST(UpgradeScreen, TheSeatButtonChargesWhatItShowsUntilTheSeatsRunOut) {
     game.Do("tap btnClose");
     game.Wait(1);
     EXPECT_EQ(game.Do("walk {}", kBesidePads)["errors"], 0);
+}
+
+TEST(UpgradeScreen, ItAnnouncesEachDoublingAndStopsAtTheTop) {
+    Game game;
+    Json rides = Json::Array();
+    for (const auto& [slot, level] : {std::pair{1, 1}, {101, 1}, {201, 9}, {301, 49}}) {
+        rides.Push(Json::Record({{"numSlot", slot}, {"lv", level}, {"utcUnlocked", "1"}}));
+    }
+    game.Set("rides_inst", Json::Record({{"allRides", rides}, {"moneyStrInHub", Json::Array()}}).Dump());
+    park::SkipTutorial(game);
+    game.Set("coin_cnt_big", "5000000");
+    park::Enter(game);
+
+    // The price doubles at every tenth level.
+    game.Do("open UPGRADE_RIDES [1]");
+    game.Wait(1);
+    EXPECT_EQ(Text(game, "comUpTicket/txtDesc"), "Ticket price x2");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "18 -> 36");
+    game.Do("tap comUpTicket/btnUpgrade");
+    game.Wait(0.3f);
+    EXPECT_EQ(Text(game, "comBonus/txtDesc"), "Ticket price x2");
+    EXPECT_EQ(Text(game, "comUpTicket/txtDesc"), "Ticket price");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "36 -> 38");
+    game.WaitForWindow("STAR_LEVELUP");
+    game.Wait(1);
+    game.Do("tap btnThanks");
+    game.Do("close UPGRADE_RIDES");
+
+    game.Do("open UPGRADE_RIDES [2]");
+    game.Wait(1);
+    game.Do("tap comUpTicket/btnUpgrade");
+    game.Wait(0.3f);
+    EXPECT_EQ(Text(game, "comUpTicket/btnUpgrade/txtMax"), "MAX");
+    EXPECT_EQ(Text(game, "comUpTicket/txtCurPrice"), "3.45K");
+    const int money = Money(game);
+    game.Do("tap comUpTicket/btnUpgrade");
+    EXPECT_GE(Money(game), money) << "tickets are still sold";
 }
 
 TEST(UpgradeScreen, ARideWithoutLevelsIsAtItsMaximum) {
@@ -175,6 +213,20 @@ TEST(StaffScreen, AWatchedVideoStillCountsAfterARelaunchAndHalvesTheGems) {
     const int workers = park::CountActive(game, "Conductor");
     EXPECT_EQ(game.Do("tap btnUseGem")["gems"], 0);
     EXPECT_FALSE(Game::Lists(game.Wait(2), "STAFF_UNLOCK"));
+    EXPECT_EQ(park::CountActive(game, "Conductor"), workers + 1);
+}
+
+TEST(StaffScreen, TheGatesWorkerCostsOneVideo) {
+    Game game;
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301});
+    park::SkipTutorial(game);
+    park::Enter(game);
+    park::Visit(game, "7.1 7.1", 1);
+    EXPECT_EQ(Text(game, "btnWatchAd/txtProgress"), "0/1");
+    EXPECT_EQ(Text(game, "btnUseGem/txtCnt"), "2");
+    const int workers = park::CountActive(game, "Conductor");
+    WatchVideo(game, "btnWatchAd");
+    EXPECT_FALSE(Game::Lists(game.Wait(1), "STAFF_UNLOCK"));
     EXPECT_EQ(park::CountActive(game, "Conductor"), workers + 1);
 }
 

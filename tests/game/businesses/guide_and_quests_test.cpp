@@ -215,6 +215,14 @@ TEST_F(GuidedPark, AChainOfQuestsRunsOnTheBar) {
     EXPECT_THAT(Reported("quest_begin", "quest_id"), ElementsAre(1, 4, 5));
     EXPECT_THAT(Reported("quest_end", "quest_id"), ElementsAre(1, 4));
 
+    QuestManager& quests = *QuestManager::inst();
+    quests.FinishQuest(BUILD_R1);
+    for (int twice = 0; twice < 2; ++twice) quests.AcceptQuest(BUILD_G2, Vec3(0));
+    quests.FinishQuest(CHECK_IN_R1, true);
+    RunSeconds(1);
+    EXPECT_THAT(Reported("quest_begin", "quest_id"), ElementsAre(1, 4, 5, 9));
+    EXPECT_THAT(Reported("quest_end", "quest_id"), ElementsAre(1, 4, 4)) << "only when forced";
+
     constexpr const char* kRichest = R"({"MoneyChecker": 2147483647})";
     EXPECT_EQ(FirstAnswer(kRichest), TaskResult::Running);
     BusParkModel::inst()->AddMoney(BigInt::Parse("4294967296"));

@@ -1,3 +1,4 @@
+#include "engine/assets/files.h"
 #include "play/park.h"
 
 namespace quindle {
@@ -111,6 +112,27 @@ TEST_F(PlayFire, NothingCountsWithoutTheToiletAndAFireWithNoRideToBurnIsPutOff) 
     EXPECT_EQ(game.Wait(60)["errors"], 0);
     EXPECT_EQ(game.Node("btnFire"), Json());
     EXPECT_EQ(game.Pref("next_fire_time"), 30);
+}
+
+TEST(PlayFireWithoutItsPack, NothingBurnsAndTheFireIsTriedAgainLater) {
+    const ScratchFolder assets;
+    std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.path() / "EmbedAssets" / "fire_event");
+    Game game({"--assets", assets.path()});
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 9901});
+    park::SkipTutorial(game);
+    game.Set("next_fire_time", 0);
+    park::Enter(game);
+    for (int tries = 0; tries < 2; ++tries) {
+        game.Wait(6);
+        EXPECT_EQ(game.Node("btnFire"), Json());
+        const int secondsToFire = game.Pref("next_fire_time").AsInt();
+        EXPECT_GT(secondsToFire, 0);
+        EXPECT_LE(secondsToFire, 30);
+        game.Wait(30);
+    }
+    EXPECT_EQ(park::CountActive(game, "ParkFireProbe"), 0);
+    EXPECT_EQ(game.State()["mode"], "IDLE");
 }
 
 class PlayFireAtRide : public PlayFire, public ::testing::WithParamInterface<int> {};

@@ -105,6 +105,14 @@ TEST_F(PlayFire, LeavingHalfwayGivesTheJoystickBackAndItBurnsOnAfterARelaunch) {
     EXPECT_EQ(BurningRide(), 1);
 }
 
+TEST_F(PlayFire, TheCountdownRunsOnThroughTheBusRun) {
+    game.Set("next_fire_time", 20);
+    EXPECT_EQ(game.Boot()["mode"], "BUS");
+    game.Wait(25);
+    park::Enter(game);
+    EXPECT_EQ(BurningRide(), 1);
+}
+
 TEST_F(PlayFire, NothingCountsWithoutTheToiletAndAFireWithNoRideToBurnIsPutOff) {
     park::SaveOpenSlots(game, {1, 101});
     game.Set("next_fire_time", -5);

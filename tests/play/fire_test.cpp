@@ -89,6 +89,30 @@ TEST_F(PlayFire, TheHelicopterPutsItOutAtTheEndOfItsFlight) {
     EXPECT_NEAR(game.Pref("next_fire_time").AsInt(), 600, 4);
 }
 
+TEST_F(PlayFire, AHelicopterLeftHalfwayPutsItOutButItCountsOnlyAtTheNextVisitToTheTruck) {
+    park::Enter(game);
+    park::Visit(game, kFirstRideSpot, 1);
+    WatchVideo("btnGetStaff");
+    game.Wait(1.5f);
+    game.Do("tap FIRE_FIGHT/btnExit");
+    EXPECT_EQ(game.Wait(10)["camera"], "IDLE");
+    EXPECT_EQ(Flames(), 0);
+    EXPECT_EQ(BurningRide(), 0);
+    const int64_t before = Money();
+    park::Visit(game, kBesideFirstRideSpot, 5);
+    EXPECT_EQ(game.Pref("cnt_fire_complete"), Json());
+
+    park::Visit(game, kFirstRideSpot, 1);
+    game.Do("tap FIRE_ASK/btnDIY");
+    game.Wait(1);
+    game.Do("tap FIRE_FIGHT/btnExit");
+    EXPECT_EQ(game.Wait(6)["camera"], "IDLE");
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(game.Pref("cnt_fire_complete"), 1);
+    EXPECT_NEAR(game.Pref("next_fire_time").AsInt(), 600, 10);
+    EXPECT_EQ(game.State()["errors"], 0);
+}
+
 TEST_F(PlayFire, LeavingHalfwayGivesTheJoystickBackAndItBurnsOnAfterARelaunch) {
     game.Set("cnt_fire_complete", -3);
     park::Enter(game);

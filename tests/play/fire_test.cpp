@@ -1,3 +1,4 @@
+#include "engine/assets/files.h"
 #include "play/park.h"
 
 namespace quindle {
@@ -88,6 +89,30 @@ TEST_F(PlayFire, TheHelicopterPutsItOutAtTheEndOfItsFlight) {
     EXPECT_NEAR(game.Pref("next_fire_time").AsInt(), 600, 4);
 }
 
+TEST_F(PlayFire, AHelicopterLeftHalfwayPutsItOutButItCountsOnlyAtTheNextVisitToTheTruck) {
+    park::Enter(game);
+    park::Visit(game, kFirstRideSpot, 1);
+    WatchVideo("btnGetStaff");
+    game.Wait(1.5f);
+    game.Do("tap FIRE_FIGHT/btnExit");
+    EXPECT_EQ(game.Wait(10)["camera"], "IDLE");
+    EXPECT_EQ(Flames(), 0);
+    EXPECT_EQ(BurningRide(), 0);
+    const int64_t before = Money();
+    park::Visit(game, kBesideFirstRideSpot, 5);
+    EXPECT_EQ(game.Pref("cnt_fire_complete"), Json());
+
+    park::Visit(game, kFirstRideSpot, 1);
+    game.Do("tap FIRE_ASK/btnDIY");
+    game.Wait(1);
+    game.Do("tap FIRE_FIGHT/btnExit");
+    EXPECT_EQ(game.Wait(6)["camera"], "IDLE");
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(game.Pref("cnt_fire_complete"), 1);
+    EXPECT_NEAR(game.Pref("next_fire_time").AsInt(), 600, 10);
+    EXPECT_EQ(game.State()["errors"], 0);
+}
+
 TEST_F(PlayFire, LeavingHalfwayGivesTheJoystickBackAndItBurnsOnAfterARelaunch) {
     game.Set("cnt_fire_complete", -3);
     park::Enter(game);
@@ -104,6 +129,14 @@ TEST_F(PlayFire, LeavingHalfwayGivesTheJoystickBackAndItBurnsOnAfterARelaunch) {
     EXPECT_EQ(BurningRide(), 1);
 }
 
+TEST_F(PlayFire, TheCountdownRunsOnThroughTheBusRun) {
+    game.Set("next_fire_time", 20);
+    EXPECT_EQ(game.Boot()["mode"], "BUS");
+    game.Wait(25);
+    park::Enter(game);
+    EXPECT_EQ(BurningRide(), 1);
+}
+
 TEST_F(PlayFire, NothingCountsWithoutTheToiletAndAFireWithNoRideToBurnIsPutOff) {
     park::SaveOpenSlots(game, {1, 101});
     game.Set("next_fire_time", -5);
@@ -111,6 +144,27 @@ TEST_F(PlayFire, NothingCountsWithoutTheToiletAndAFireWithNoRideToBurnIsPutOff) 
     EXPECT_EQ(game.Wait(60)["errors"], 0);
     EXPECT_EQ(game.Node("btnFire"), Json());
     EXPECT_EQ(game.Pref("next_fire_time"), 30);
+}
+
+TEST(PlayFireWithoutItsPack, NothingBurnsAndTheFireIsTriedAgainLater) {
+    const ScratchFolder assets;
+    std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.path() / "EmbedAssets" / "fire_event");
+    Game game({"--assets", assets.path()});
+    park::SaveOpenSlots(game, {1, 2, 101, 201, 301, 9901});
+    park::SkipTutorial(game);
+    game.Set("next_fire_time", 0);
+    park::Enter(game);
+    for (int tries = 0; tries < 2; ++tries) {
+        game.Wait(6);
+        EXPECT_EQ(game.Node("btnFire"), Json());
+        const int secondsToFire = game.Pref("next_fire_time").AsInt();
+        EXPECT_GT(secondsToFire, 0);
+        EXPECT_LE(secondsToFire, 30);
+        game.Wait(30);
+    }
+    EXPECT_EQ(park::CountActive(game, "ParkFireProbe"), 0);
+    EXPECT_EQ(game.State()["mode"], "IDLE");
 }
 
 class PlayFireAtRide : public PlayFire, public ::testing::WithParamInterface<int> {};

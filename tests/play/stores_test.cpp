@@ -151,6 +151,18 @@ TEST_P(PlayEachStore, AVideoRefillsItAndTheStockOutlastsTheRun) {
     }
 }
 
+TEST_P(PlayEachStore, TheOfferThatEndsItsGameGivesWhatTheVideoGivesAndClosesBothWindows) {
+    EnterWithEmpty(store);
+    game.Do("restock {} offer", store.id);
+    Tap(store.work, "btnMoreBalloon");
+    WatchVideo();
+    game.Wait(8);
+    EXPECT_EQ(Supplied(store), store.byHand + store.byVideo);
+    EXPECT_FALSE(game.IsOpen(store.ask));
+    EXPECT_FALSE(game.IsOpen(store.work));
+    ExpectFreeToWalk();
+}
+
 TEST_P(PlayEachStore, LeavingItsGameHalfwayMakesNothingAndItCanBePlayedAgain) {
     EnterWithEmpty(store);
     Tap(store.ask, "btnDIY");

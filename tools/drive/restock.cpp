@@ -92,10 +92,16 @@ void OpenAskWindow(const Store& store) {
     Require(StepUntil(isAsking, kPatience), "the store does not ask for stock");
 }
 
+// "restock HAT", or "restock HAT offer" to stay on the offer of more that ends the game.
 Json Restock(Arguments& arguments) {
     const auto store = FromJson<RidesId>(Json(arguments.Word()));
+    bool staysForTheOffer = false;
+    if (!arguments.empty()) {
+        Require(arguments.Word() == "offer", "the only option is \"offer\"");
+        staysForTheOffer = true;
+    }
     arguments.End();
-    RestockByHand(store);
+    RestockByHand(store, !staysForTheOffer);
     return State();
 }
 DRIVER_COMMAND("restock", Restock);
@@ -110,7 +116,7 @@ std::optional<RidesId> FindEmptyStore() {
     return std::nullopt;
 }
 
-void RestockByHand(RidesId id) {
+void RestockByHand(RidesId id, bool declinesTheOffer) {
     const Store* store = std::ranges::find(kStores, id, &Store::id);
     Require(store != std::end(kStores), "that is not a store");
     OpenAskWindow(*store);
@@ -123,7 +129,11 @@ void RestockByHand(RidesId id) {
         if (WindowManager::IsOpened(store->work)) TapWhenSettled(store->work, "btnExit");
         throw;
     }
-    TapWhenSettled(store->work, "btnNoThanks");
+    if (declinesTheOffer) {
+        TapWhenSettled(store->work, "btnNoThanks");
+    } else {
+        Step(kSettleFrames);
+    }
 }
 
 }  // namespace quindle::drive

@@ -34,6 +34,17 @@ protected:
         return widget;
     }
 
+    // Shown or not, however deep in its window.
+    static UIBtnGetBalloon* FindButton(const ui::Panel& window, std::string_view name) {
+        for (ui::Node* child : window.children()) {
+            if (auto* button = dynamic_cast<UIBtnGetBalloon*>(child); button && button->name == name) return button;
+            if (auto* panel = dynamic_cast<ui::Panel*>(child)) {
+                if (UIBtnGetBalloon* found = FindButton(*panel, name)) return found;
+            }
+        }
+        return nullptr;
+    }
+
     static std::string TextOf(std::string_view path) {
         const ui::Node* node = ui::FindShownNode(path);
         return node ? node->text() : "hidden";
@@ -68,6 +79,32 @@ TEST_F(OfferWidgets, GemsComeFirstExceptOnAVideoOnlyButton) {
     refill->Dispose();
     WatchVideo();
     EXPECT_EQ(rewards, 2);
+}
+
+TEST_F(OfferWidgets, EveryRefillOrHireButtonReportsItsOwnPlacement) {
+    Start(5);
+    const std::array<std::array<const char*, 3>, 11> buttons = {{
+        {"BalloonAskFrame", "btnGetStaff", "scn_video_balloon"},
+        {"BalloonMakeFrame", "btnMoreBalloon", "scn_video_balloon"},
+        {"HatAskFrame", "btnGetStaff", "scn_video_hat"},
+        {"HatMakeFrame", "btnMoreBalloon", "scn_video_hat"},
+        {"ColaAskFrame", "btnGetStaff", "scn_video_cola"},
+        {"ColaMovingFrame", "btnMoreBalloon", "scn_video_cola"},
+        {"ToiletPaperAskFrame", "btnGetStaff", "scn_video_toilet_cleaner"},
+        {"ToiletPaperMovingFrame", "btnMoreBalloon", "scn_video_toilet_cleaner"},
+        {"IdleMainFrame", "btnToiletCleaner", "scn_video_toilet_cleaner"},
+        {"FireAskFrame", "btnGetStaff", "scn_video_fire_auto"},
+        {"FireFightFrame", "btnMoreBalloon", "scn_video_fire_auto"},
+    }};
+    for (const auto& [frame, name, placement] : buttons) {
+        ui::Panel* window = Show(frame);
+        Click(FindButton(*window, name));
+        WatchVideo();
+        ASSERT_FALSE(Sent("ad_showed").empty());
+        EXPECT_EQ(Sent("ad_showed").back()["scene"].AsString(), placement) << frame;
+        events.clear();
+        window->Dispose();
+    }
 }
 
 TEST_F(OfferWidgets, TheMoneyRewardFollowsTheLevelAndTheBuffs) {

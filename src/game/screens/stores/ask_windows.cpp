@@ -24,19 +24,28 @@ bool IsPlayerBusy() {
 
 template <class Frame>
 class StoreAskWindow : public GameWindow<Frame> {
+public:
+    void Dispose() override {
+        ReleaseControl();
+        GameWindow<Frame>::Dispose();
+    }
+
 protected:
     explicit StoreAskWindow(std::string rewardLabel) : _rewardLabel(std::move(rewardLabel)) { this->UseFullScreen(); }
 
     virtual void OnVideoUnlockStaff() = 0;
     virtual void OnDiyClick() = 0;
+    // The make window that this notice waits for; cola's has none.
+    virtual Ref<StoreWorkWindow>* winMake() { return nullptr; }
 
     // Steps aside for the make window, and comes back if that leaves the store empty.
     void MakeByHand(WindowId makeWindow, StoreRides* store) {
-        if (_winMake) return;
+        Ref<StoreWorkWindow>& made = *winMake();
+        if (made) return;
         _store = store;
         WindowManager::Open(makeWindow);
-        _winMake = dynamic_cast<StoreWorkWindow*>(WindowManager::GetWindow(makeWindow));
-        if (_winMake) _winMake->onWindowClose.Add(this, &StoreAskWindow::OnMakeWindowClose);
+        made = dynamic_cast<StoreWorkWindow*>(WindowManager::GetWindow(makeWindow));
+        if (made) made->onWindowClose.Add(this, &StoreAskWindow::OnMakeWindowClose);
         UpdatePanel();
     }
 
@@ -61,18 +70,31 @@ private:
         UpdatePanel();
     }
 
+    bool isMaking() {
+        Ref<StoreWorkWindow>* made = winMake();
+        return made && *made;
+    }
+
     void UpdatePanel() {
-        if (this->skin()) this->skin()->SetVisible(!_winMake && !IsPlayerBusy());
+        if (this->skin()) this->skin()->SetVisible(!isMaking() && !IsPlayerBusy());
     }
 
     void OnMakeWindowClose() {
-        _winMake = nullptr;
+        *winMake() = nullptr;
         _store && _store->hasItem4Sale() ? this->Close() : UpdatePanel();
+    }
+
+    // A make window may outlive this notice, which the bus run closes.
+    void ReleaseControl() {
+        if (this->skin()) {
+            this->skin()->btnGetStaff->OnVideoRwd.RemoveAll(this);
+            this->skin()->btnDIY->onClick.Remove(this, &StoreAskWindow::OnDiyClick);
+        }
+        if (isMaking()) (*winMake())->onWindowClose.RemoveAll(this);
     }
 
     std::string _rewardLabel;
     Ref<StoreRides> _store;
-    Ref<StoreWorkWindow> _winMake;
 };
 
 }  // namespace
@@ -83,10 +105,13 @@ public:
 
 private:
     void OnDiyClick() override { MakeByHand(WindowId::BALLOON_MAKE, BalloonStore::inst()); }
+    Ref<StoreWorkWindow>* winMake() override { return &_winMakeBalloon; }
     void OnVideoUnlockStaff() override {
         StoreRewards::GrantBalloons();
         Close();
     }
+
+    Ref<StoreWorkWindow> _winMakeBalloon;
 };
 
 class HatAskWindow : public StoreAskWindow<UI::Game::UIHatAskFrame> {
@@ -95,10 +120,13 @@ public:
 
 private:
     void OnDiyClick() override { MakeByHand(WindowId::HAT_MAKE, HatStore::inst()); }
+    Ref<StoreWorkWindow>* winMake() override { return &_winHatMake; }
     void OnVideoUnlockStaff() override {
         Close();
         StoreRewards::OpenHatGift();
     }
+
+    Ref<StoreWorkWindow> _winHatMake;
 };
 
 class ColaAskWindow : public StoreAskWindow<UI::Game::UIColaAskFrame> {

@@ -36,7 +36,7 @@ protected:
             _queue.push_back(std::move(action));
         };
         sdk.Init(
-            hop, [this] { return level; }, banConsent);
+            hop, nullptr, [this] { return level; }, banConsent);
     }
 
     void Drain() {

@@ -199,6 +199,21 @@ TEST_F(Bridge, ADeepLinkFromAnotherThreadIsStoredOnTheMainOne) {
     EXPECT_EQ(Prefs::GetString("zenkora_fb_link_cache"), "game://late");
 }
 
+struct MissingReferrer : IReferrerService {
+    void GetReferrer(std::shared_ptr<IInstallReferrerEvents>) override { throw std::runtime_error("no store"); }
+};
+
+TEST_F(Bridge, AnInstallThatTheStoreCannotPlaceIsAskedAboutAgainNextRun) {
+    Outside().referrer = std::make_shared<MissingReferrer>();
+    Start();
+    Drain();
+    sdk.SendAttributionAnalyticsEvent("level_up");
+    Drain();
+    EXPECT_EQ(ParamsOf("level_up"), "not sent") << "attribution waits for the referrer";
+    EXPECT_FALSE(Prefs::HasKey("zenkora_google_install"));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST(EventCache, GivesEventsBackInOrderWithTheirNumbersWidened) {
     InternalAnalysticsCacher cache;
     cache.AppendCache("full", EventParams{{"n", 7u}, {"whole", 3.0}, {"text", "a\"b"}, {"gone", {}}}, 1.5f);

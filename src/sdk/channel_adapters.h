@@ -17,6 +17,8 @@
 #include "sdk/third_event.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 // What all of them offer; none of it does anything until a channel overrides it.
 class ChannelAdapter {
@@ -301,4 +303,5 @@ struct LocalNotifyData {
     StringMap Data;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -7,6 +7,8 @@
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 // The bridge's listener of an app-set id request.
 class AndroidGetAppSetIdCallback : public IGetAppSetIdCallback {
@@ -53,4 +55,5 @@ public:
     static ManufacturerType manufacturer();
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

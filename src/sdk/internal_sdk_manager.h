@@ -10,6 +10,8 @@
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 class InternalSdkManager : public SingletonBase<InternalSdkManager> {
 public:
@@ -54,4 +56,5 @@ private:
     std::string _utmCampaign, _utmSource, _utmContent;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -10,6 +10,8 @@
 #include "foundation/time/time_utils.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 struct NotificationCacheData {
     int triggerId = 0;
@@ -40,4 +42,5 @@ private:
     std::vector<NotificationCacheData> _queued;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -6,6 +6,8 @@
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 // The bridge's listener: it builds the answer with every key present, in a fixed order, and "" for what is missing.
 class AndoridInstallReferrerInterface : public IInstallReferrerEvents {
@@ -25,4 +27,5 @@ public:
     static void GetStoreInstallReferrerInfo(AndoridInstallReferrerInterface::Callback callback);
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -31,6 +31,9 @@ struct AdReport {
     double paidValue = 0;  // dollars
 };
 
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
+
 struct AdPaidSendEventParam {
     float checkPaid = 0;
     uint32_t limitSec = 0;  // only this long after the install; 0 is always
@@ -94,4 +97,5 @@ private:
     std::vector<AdShowSendEventParam> _lstSendEventParam;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -10,6 +10,8 @@
 #include "sdk/event_cache.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 class AnalyticsSDK : public SingletonBase<AnalyticsSDK> {
 public:
@@ -48,4 +50,5 @@ private:
     std::shared_ptr<IZenkDocumentStore> _iDocumentStore;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -6,6 +6,8 @@
 #include "sdk/event_cache.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 class AttributionManager : public SingletonBase<AttributionManager> {
 public:
@@ -25,4 +27,5 @@ private:
     InternalAnalysticsCacher _eventCache;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

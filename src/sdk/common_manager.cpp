@@ -10,6 +10,7 @@
 #include "sdk/internal_time_util.h"
 #include "sdk/parse_number.h"
 #include "sdk/social_sdk.h"
+#include "sdk/store_install_referrer.h"
 #include "sdk/third_event.h"
 
 namespace quindle {
@@ -55,25 +56,14 @@ void CommonManager::SetIgnoreEvent(const std::string& commaSeparatedNames) {
 }
 
 void CommonManager::GetAppSetId() {
-    try {
-        Outside().device->GetAppSetId(
-            [](std::string id) { ThirdEvent::inst()->SendEvent(TET_GET_APP_SET_ID, std::move(id)); });
-    } catch (const std::exception&) {
-        // Nothing is stored, so the next run asks again.
-    }
+    LocalUtil::GetAppSetId([](std::string id) { ThirdEvent::inst()->SendEvent(TET_GET_APP_SET_ID, std::move(id)); });
 }
 
 void CommonManager::GetStoreInstallReferrerInfo() {
-    try {
-        Outside().referrer->GetReferrer(&CommonManager::OnInstallReferrerEventsFinishedEvent);
-    } catch (const std::exception&) {
-        // Nothing is stored, so the next run asks again.
-    }
+    StoreInstallReferrer::GetStoreInstallReferrerInfo(&CommonManager::OnInstallReferrerEventsFinishedEvent);
 }
 
-void CommonManager::OnInstallReferrerEventsFinishedEvent(StringMap answer) {
-    StringMap referrer;
-    for (const char* key : kReferrerKeys) referrer[key] = answer[key];
+void CommonManager::OnInstallReferrerEventsFinishedEvent(StringMap referrer) {
     ThirdEvent::inst()->SendEvent(TET_STORE_INSTALL_REFERRER, std::move(referrer));
 }
 

@@ -13,6 +13,8 @@
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 inline constexpr std::array kReferrerKeys = {"utm_source", "utm_campaign", "utm_content"};
 
@@ -50,4 +52,5 @@ private:
     std::set<std::string> _ignoreEventDict;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -51,6 +51,14 @@ std::string LocalUtil::GetAdvertisingId() {
     return AskOr(std::mem_fn(&IDeviceService::AdvertisingId), std::string());
 }
 
+void LocalUtil::GetAppSetId(std::function<void(std::string)> answer) {
+    try {
+        Outside().device->GetAppSetId(std::make_shared<AndroidGetAppSetIdCallback>(std::move(answer)));
+    } catch (const std::exception&) {
+        // Nothing is stored, so the next run asks again.
+    }
+}
+
 void LocalUtil::onReqIDFAPermissionCallback(bool granted, bool wantsRetry) {
     if (!granted && wantsRetry && _retryCnt < MAX_RETRY_CNT) {
         ++_retryCnt;

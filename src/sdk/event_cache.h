@@ -9,6 +9,8 @@
 #include "sdk/event_params.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 struct InternalAnalysticsEvtPair {
     std::string nameEvt;
@@ -32,4 +34,5 @@ private:
     std::deque<std::string> _lstCache;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

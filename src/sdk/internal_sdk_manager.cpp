@@ -32,7 +32,8 @@ std::optional<StringMap> StoredReferrer() {
 
 }  // namespace
 
-void InternalSdkManager::Init(bool banConsent) {
+void InternalSdkManager::Init(SceneObject* root, bool banConsent) {
+    _rootObj = root;
     if (banConsent) {
         ProcessImitateConsent();
         InitThirdSdk();
@@ -43,6 +44,11 @@ void InternalSdkManager::Init(bool banConsent) {
 
 void InternalSdkManager::OnActive() {
     SocialSDK::inst()->OnActive();
+}
+
+void InternalSdkManager::OnLogCallback(std::string_view message, std::string_view stackTrace, Log::Level level) {
+    if (level == Log::Level::Error)
+        ThirdSDK::inst()->RecordException("", std::string(message), std::string(stackTrace));
 }
 
 void InternalSdkManager::OnConsentInitCompleteEvent() {

@@ -5,16 +5,22 @@
 #include <any>
 #include <string>
 
+#include "engine/core/log.h"
 #include "foundation/base/singleton.h"
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 class InternalSdkManager : public SingletonBase<InternalSdkManager> {
 public:
-    // With `banConsent` the form is never asked for, and consent counts as settled at once.
-    void Init(bool banConsent);
+    // With `banConsent` the form is never asked for, and consent counts as settled at once. `root` hosts what the
+    // services add to the scene.
+    void Init(SceneObject* root, bool banConsent);
     static void OnActive();
+    // Hands errors of the log to the crash report.
+    static void OnLogCallback(std::string_view message, std::string_view stackTrace, Log::Level level);
 
 private:
     // An organic install gives two signals: no deep link, and a referrer that nobody claims.
@@ -43,10 +49,12 @@ private:
     static void SaveStoreInstallData(const StringMap& referrer);
     bool CheckIsSocialAdUser() const;
 
+    Ref<SceneObject> _rootObj;
     bool _isConsentInit = false;
     bool _isAnalyticsInit = false;
     int _initOtherCnt = 0;
     std::string _utmCampaign, _utmSource, _utmContent;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

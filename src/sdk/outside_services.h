@@ -105,11 +105,25 @@ public:
     virtual void SendCustomRevenue(const std::string& name, const std::string& currency, double amount) = 0;
 };
 
-// Tells where the install came from: the campaign values of the store's referrer text, by their keys.
+// Hears the campaign values of the store's referrer text, by their keys; a value that the store lacks is absent.
+class IInstallReferrerEvents {
+public:
+    virtual ~IInstallReferrerEvents() = default;
+    virtual void OnInstallReferrerEventsFinished(const StringMap& data) = 0;
+};
+
+// Tells where the install came from. Answers once, or never when the store cannot say.
 class IReferrerService {
 public:
     virtual ~IReferrerService() = default;
-    virtual void GetReferrer(std::function<void(StringMap)> answer) = 0;
+    virtual void GetReferrer(std::shared_ptr<IInstallReferrerEvents> listener) = 0;
+};
+
+// Hears the app-set id: the same for all the maker's apps on one device.
+class IGetAppSetIdCallback {
+public:
+    virtual ~IGetAppSetIdCallback() = default;
+    virtual void OnGetAppSetIdFinished(const std::string& id) = 0;
 };
 
 enum class ManufacturerType { NONE, HUAWEI, XIAOMI, OPPO, VIVO, SAMSUNG, APPLE };
@@ -127,7 +141,7 @@ public:
     virtual std::string AppVersion() = 0;
     virtual int AppVersionCode() = 0;
     virtual NetworkReachability Reachability() = 0;
-    virtual void GetAppSetId(std::function<void(std::string)> answer) = 0;
+    virtual void GetAppSetId(std::shared_ptr<IGetAppSetIdCallback> listener) = 0;
     // `NONE` asks in the way that every maker supports.
     virtual bool HasNotch(ManufacturerType maker) = 0;
     virtual int NotchSize(ManufacturerType maker) = 0;

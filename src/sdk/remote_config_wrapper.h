@@ -52,6 +52,9 @@ private:
     mutable std::set<std::string> _reported;
 };
 
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
+
 class RemoteConfigWrapper : public SingletonBase<RemoteConfigWrapper>, public IZenkRemoteConfig {
 public:
     void Init();
@@ -76,4 +79,5 @@ private:
     std::optional<std::string> GetText(const std::string&) const override { return std::nullopt; }
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

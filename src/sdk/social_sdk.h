@@ -9,6 +9,8 @@
 #include "sdk/outside_services.h"
 
 namespace quindle {
+// The inner side of the bridge: game code reaches it only through ThirdSDK.
+inline namespace ThirdInnerSdk {
 
 class SocialSDK : public SingletonBase<SocialSDK> {
 public:
@@ -33,4 +35,5 @@ private:
     InternalAnalysticsCacher _eventCache;
 };
 
+}  // namespace ThirdInnerSdk
 }  // namespace quindle

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/core/delegate.h"
 #include "foundation/base/singleton.h"
@@ -78,6 +80,13 @@ enum class THIRD_EVENT_TYPE {
 
 // Runs the action later on the main thread. May be called from any thread.
 using ThirdEventMainThread = std::function<void(std::function<void()>)>;
+
+// The level getter that the game hands to the bridge.
+using calleeVoid2Int = std::function<int()>;
+// Answers the present UTC second.
+using UtcSecondDelegate = std::function<uint32_t()>;
+// Takes an event name; true lets the event be sent.
+using CheckSendAnalyticsEventCallback = std::function<bool(const std::string& name)>;
 
 // The hop that the game uses: its main-thread queue.
 void PostToMainThread(std::function<void()> action);

@@ -7,17 +7,21 @@
 #include "sdk/common_manager.h"
 #include "sdk/device_util.h"
 #include "sdk/internal_sdk_manager.h"
-#include "sdk/local_notify_manager.h"
 #include "sdk/social_sdk.h"
 
 namespace quindle {
 
 using enum THIRD_EVENT_TYPE;
 
-void ThirdSDK::Init(ThirdEventMainThread mainThread, std::function<int()> fetchGameLv, bool banConsent) {
+void ThirdSDK::Init(ThirdEventMainThread mainThread, SceneObject* root, calleeVoid2Int fetchGameLv, bool banConsent) {
     ThirdThread::inst()->mainThread = std::move(mainThread);
+    CloudLogManager::inst()->SetLevelGetter(fetchGameLv);
     AnalyticsSDK::fetchGameLv = std::move(fetchGameLv);
-    InternalSdkManager::inst()->Init(banConsent);
+    InitInnerSDK(root, banConsent);
+}
+
+void ThirdSDK::InitInnerSDK(SceneObject* root, bool banConsent) {
+    InternalSdkManager::inst()->Init(root, banConsent);
 }
 
 void ThirdSDK::OnActive() {
@@ -54,6 +58,10 @@ void ThirdSDK::SetUserProperty(const std::string& name, const std::string& value
 
 void ThirdSDK::GetAnalyticsInstanceId() {
     AnalyticsSDK::inst()->GetAnalyticsInstanceId();
+}
+
+void ThirdSDK::RecordException(const std::string& name, const std::string& reason, const std::string& stackTrace) {
+    CrashReportManager::inst()->RecordException(name, reason, stackTrace);
 }
 
 bool ThirdSDK::IsAnalyticsAvailable() const {

@@ -36,7 +36,7 @@ protected:
             _queue.push_back(std::move(action));
         };
         sdk.Init(
-            hop, [this] { return level; }, banConsent);
+            hop, nullptr, [this] { return level; }, banConsent);
     }
 
     void Drain() {
@@ -197,6 +197,21 @@ TEST_F(Bridge, ADeepLinkFromAnotherThreadIsStoredOnTheMainOne) {
     EXPECT_FALSE(Prefs::HasKey("zenkora_fb_link_cache"));
     Drain();
     EXPECT_EQ(Prefs::GetString("zenkora_fb_link_cache"), "game://late");
+}
+
+struct MissingReferrer : IReferrerService {
+    void GetReferrer(std::shared_ptr<IInstallReferrerEvents>) override { throw std::runtime_error("no store"); }
+};
+
+TEST_F(Bridge, AnInstallThatTheStoreCannotPlaceIsAskedAboutAgainNextRun) {
+    Outside().referrer = std::make_shared<MissingReferrer>();
+    Start();
+    Drain();
+    sdk.SendAttributionAnalyticsEvent("level_up");
+    Drain();
+    EXPECT_EQ(ParamsOf("level_up"), "not sent") << "attribution waits for the referrer";
+    EXPECT_FALSE(Prefs::HasKey("zenkora_google_install"));
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST(EventCache, GivesEventsBackInOrderWithTheirNumbersWidened) {

@@ -37,7 +37,7 @@ void ThirdInit::Init() {
     ThirdSDK* sdk = ThirdSDK::inst();
     sdk->AddListener(THIRD_EVENT_TYPE::TET_CONSENT_INIT_COMPLETE, {this, &ThirdInit::OnConsentInitCompleteEvent});
     sdk->AddListener(THIRD_EVENT_TYPE::TET_THIRD_SDK_INIT_COMPLETE, {this, &ThirdInit::OnThirdInitCompleteEvent});
-    sdk->Init(&PostToMainThread, &VazUrorOvu::GameLv, CheckIsNotEUCountry());
+    sdk->Init(&PostToMainThread, object(), &VazUrorOvu::GameLv, CheckIsNotEUCountry());
     AnalysticsUtil::Init();
 }
 

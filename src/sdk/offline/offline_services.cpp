@@ -1,13 +1,11 @@
 // The stand-ins that need no more than the settings and the event journal, and the set of all of them.
-#include <sys/utsname.h>
-
 #include <sstream>
 
-#include "engine/platform/device.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "sdk/offline/event_journal.h"
 #include "sdk/offline/offline_ad_network.h"
+#include "sdk/offline/offline_device.h"
 #include "sdk/offline/offline_screen.h"
 #include "sdk/offline/offline_settings.h"
 #include "sdk/offline/offline_store.h"
@@ -117,41 +115,18 @@ class OfflineReferrer : public IReferrerService {
 public:
     explicit OfflineReferrer(std::string referrer) : _referrer(std::move(referrer)) {}
 
-    void GetReferrer(std::function<void(StringMap)> answer) override {
+    void GetReferrer(std::shared_ptr<IInstallReferrerEvents> listener) override {
         StringMap values;
         std::istringstream pairs(_referrer);
         for (std::string pair; std::getline(pairs, pair, '&');) {
             const size_t equals = pair.find('=');
             if (equals != std::string::npos) values[pair.substr(0, equals)] = pair.substr(equals + 1);
         }
-        answer(std::move(values));
+        listener->OnInstallReferrerEventsFinished(values);
     }
 
 private:
     std::string _referrer;
-};
-
-// A desktop has no notch and no advertising id, and the game never looks for a network.
-class OfflineDevice : public IDeviceService {
-public:
-    OfflineDevice() { uname(&_system); }
-
-    std::string CountryCode() override { return Device::country(); }
-    std::string AdvertisingId() override { return ""; }
-    std::string OSVersion() override { return _system.release; }
-    std::string OSBuild() override { return _system.version; }
-    std::string Model() override { return "n/a"; }
-    std::string PackageId() override { return "com.games.bus.quindle"; }
-    std::string AppVersion() override { return QUINDLE_VERSION; }
-    int AppVersionCode() override { return 1; }
-    NetworkReachability Reachability() override { return NetworkReachability::None; }
-    void GetAppSetId(std::function<void(std::string)> answer) override { answer("offline"); }
-    bool HasNotch(ManufacturerType) override { return false; }
-    int NotchSize(ManufacturerType) override { return 0; }
-    void DrawUnderNotch() override {}
-
-private:
-    utsname _system{};
 };
 
 OutsideServices MakeStandIns() {

@@ -26,6 +26,20 @@ TEST_F(Services, GemsAreGrantedEveryTimeAndPacksOnlyOnce) {
     EXPECT_EQ(Sent("__iap__").size(), 7u);
 }
 
+TEST(IAPCenter, OnlyTheAdFreePacksAreBoughtOnceAndOnlyOffersHaveAPercentOff) {
+    EXPECT_THAT(IAPCenter::NON_CONSUMABLE_PRODUCTID,
+                ::testing::ElementsAre(RM_AD, NO_AD, NO_ADS_PACK, NO_ADS_PACK_OFF20, NO_ADS_PACK_OFF50, SUPER_PACK,
+                                       SUPER_PACK_V2, SUPER_PACK_V2_OFF10, SUPER_PACK_V2_OFF20));
+    const std::map<std::string_view, int> kPercents = {
+        {NO_ADS_PACK_OFF20, 20}, {NO_ADS_PACK_OFF50, 50},  {SUPER_PACK_V2_OFF10, 10}, {SUPER_PACK_V2_OFF20, 20},
+        {GEM_PACK_20_OFF20, 20}, {GEM_PACK_230_OFF20, 20}, {GEM_PACK_350_OFF30, 30}};
+    EXPECT_EQ(IAPCenter::dicProductDiscountPercent, kPercents);
+    EXPECT_EQ(IAPCenter::DiscountPercent(""), 0);
+    EXPECT_EQ(DEFAULT_IAP_PRICE_DOLLAR.size(), 19u);
+    EXPECT_EQ(ListPrice(GEM_PACK_350_OFF30), 51.99);
+    EXPECT_EQ(ListPrice("com.games.bus.quindle.unknown"), 0);
+}
+
 TEST_F(Services, TheRotationMovesOneSlotAtATimeAndSkipsWhatIsOwned) {
     Prefs::SetInt("discounted_product_idx", 99);
     Prefs::SetInt("discount_end_time", 5);

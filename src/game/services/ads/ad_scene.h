@@ -30,7 +30,7 @@ public:
     virtual void OnShow(const std::string& groupCode);
 
     // Each is called once, for the next show.
-    Action calleeClose;
+    calleeVoid2Void calleeClose;
     Callback<void(bool)> calleeVideoClose;
 
 private:

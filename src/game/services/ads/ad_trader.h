@@ -8,6 +8,7 @@
 #include "foundation/base/singleton.h"
 #include "game/services/ads/ad_cfg.h"
 #include "game/services/ads/ad_scene_name.h"
+#include "game/services/ads/ad_util.h"
 
 namespace quindle {
 
@@ -21,10 +22,10 @@ public:
 
     void Load(const std::string& placement) const;
     bool IsAvaiable(const std::string& placement, bool checkBuyNoAd = false) const;
-    void Show(const std::string& placement, Action onClose = {}) const;
+    void Show(const std::string& placement, calleeVoid2Void onClose = {}) const;
     void Show(const std::string& placement, Callback<void(bool)> onVideoClose) const;
     // The callback gets null when there is no native ad to show.
-    void ShowNative(const std::string& placement, const Callback<void(INativeWrapper*)>& onFetched) const;
+    void ShowNative(const std::string& placement, const calleeFetchNative2Show& onFetched) const;
 
     // These act on every banner that is showing, whatever its placement.
     void ShowBanner(const std::string& placement) const;

@@ -45,6 +45,12 @@ public:
     virtual ~INativeWrapper() = default;
 };
 
+class ADUnitBase;
+
+inline namespace ADExternalHandleDef {
+using calleeUnitBack = Delegate<void(ADUnitBase& unit)>;
+}  // namespace ADExternalHandleDef
+
 class ADUnitBase : public Object {
 public:
     using Table = std::map<std::string, std::unique_ptr<ADUnitBase>>;
@@ -82,7 +88,7 @@ public:
     bool onReqCD() const;
     bool isLoadOvertime() const;
 
-    Delegate<void(ADUnitBase&)> calleeClose, calleeFail, calleeLoadFeedback;
+    calleeUnitBack calleeClose, calleeFail, calleeLoadFeedback;
     // For inspection.
     std::string devLastError;
     double devLoadSec = 0;

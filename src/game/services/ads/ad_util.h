@@ -25,20 +25,29 @@ inline constexpr std::array<std::string_view, 14> AD_CHANNEL_NAME = {
 // What came of a request to load: something was there already, a load was added, or every unit is cooling down.
 enum class LoadResult { NoGroup, Exist, Cooldown, Add };
 
+class INativeWrapper;
+class INativeBannerHolder;
+
 inline namespace ADExternalHandleDef {
 using calleeMainThread = ThirdEventMainThread;
+using calleePipelineInovke = ThirdEventMainThread;
 using calleeFetchMainCamera = std::function<Camera*()>;
 using calleeCollectAD = std::function<void(const AdReport& report)>;
+using calleeVoid2Void = Action;
+using calleeString2Int = std::function<int(const std::string& key)>;
+using calleeVoid2Bool = std::function<bool()>;
+using calleeFetchNative2Show = Callback<void(INativeWrapper* native)>;
+using calleeFetchNativeBannerHolder = std::function<INativeBannerHolder*()>;
 }  // namespace ADExternalHandleDef
 
 // Filled by AdAgent.
 struct AdHooks {
     std::function<void(const std::string& key)> calleeShowOnce4DailySave = [](const std::string&) {};
-    std::function<int(const std::string& key)> calleeDailyShowCnt = [](const std::string&) { return 0; };
+    calleeString2Int calleeDailyShowCnt = [](const std::string&) { return 0; };
     std::function<void(bool available)> calleeVideoStateChange = [](bool) {};
     std::function<int()> calleeFetchLastGameName = [] { return 0; };
     // For native interstitials, which no channel of ours has.
-    std::function<bool()> calleeNeedTrapNativeInterstitial;
+    calleeVoid2Bool calleeNeedTrapNativeInterstitial;
     std::function<void()> calleeNativeInterstitialCatchOnce;
 };
 

@@ -31,7 +31,24 @@ bool IsSlot(int index) {
     return index >= 0 && index < kSlotCount;
 }
 
+std::vector<std::string_view> OneTimeProducts() {
+    std::vector<std::string_view> ids;
+    for (const IAPProductId::Product& product : IAPProductId::Catalogue())
+        if (product.isOneTime()) ids.push_back(product.id);
+    return ids;
+}
+
+std::map<std::string_view, int> DiscountPercents() {
+    std::map<std::string_view, int> percents;
+    for (const IAPProductId::Product& product : IAPProductId::Catalogue())
+        if (product.discountPercent > 0) percents.emplace(product.id, product.discountPercent);
+    return percents;
+}
+
 }  // namespace
+
+const std::vector<std::string_view> IAPCenter::NON_CONSUMABLE_PRODUCTID = OneTimeProducts();
+const std::map<std::string_view, int> IAPCenter::dicProductDiscountPercent = DiscountPercents();
 
 void IAPCenter::StartStore() {
     InitModel();
@@ -73,7 +90,7 @@ void IAPCenter::OnIAPProcessComplete(const std::any& purchase) {
     if (!data) return Log::Error("The store reported a purchase without saying of what");
     const std::string& id = data->productId;
     const IAPProductId::Product* product = IAPProductId::Find(id);
-    if (product && product->isOneTime() && hasPurchased(id)) return;
+    if (std::ranges::find(NON_CONSUMABLE_PRODUCTID, id) != NON_CONSUMABLE_PRODUCTID.end() && hasPurchased(id)) return;
 
     CLog::Log("OnIAPProcessComplete with id " + id);
     if (product) Grant(*product);
@@ -128,8 +145,8 @@ void IAPCenter::AddGem(int gems) {
 }
 
 int IAPCenter::DiscountPercent(std::string_view id) {
-    const IAPProductId::Product* product = IAPProductId::Find(id);
-    return product ? product->discountPercent : 0;
+    const auto found = dicProductDiscountPercent.find(id);
+    return found != dicProductDiscountPercent.end() ? found->second : 0;
 }
 
 std::string IAPCenter::discountedProductId() const {

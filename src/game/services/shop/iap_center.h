@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct DiscountedProduct {
 
 class IAPCenter : public SingletonBase<IAPCenter> {
 public:
+    // The products that are bought once, in the order of the catalogue.
+    static const std::vector<std::string_view> NON_CONSUMABLE_PRODUCTID;
+    // The percent off of each discounted product.
+    static const std::map<std::string_view, int> dicProductDiscountPercent;
     // The gem counter leads to the shop only above this level.
     static constexpr int SHOW_SHOP_ICON_MAPLEVEL = 2;
     // Hears of granted gems just before they are credited; the gem counter lets them fly in.
@@ -64,8 +69,8 @@ public:
     void RefreshDiscountData();
     void ResetDiscountData();
     // For a developer to jump about in the rotation.
-    void SetTestCurDiscountIdx(int index) { SetCurDiscountIdx(index); }
-    void SetTestCurDiscountEndTime(uint32_t utc) { SetDiscountEndTime(utc); }
+    void testCurDiscountIdx(int index) { SetCurDiscountIdx(index); }
+    void testCurDiscountEndTime(uint32_t utc) { SetDiscountEndTime(utc); }
 
     // The automatic pop-ups and the mini icons are switched off.
     bool CanShowIAPPopup() const { return false; }

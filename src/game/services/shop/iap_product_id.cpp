@@ -34,7 +34,15 @@ constexpr Product kCatalogue[] = {
     {GEM_PACK_350_OFF30, DiscountedGems, 51.99, 350, 30},
 };
 
+std::map<std::string_view, double> ListPrices() {
+    std::map<std::string_view, double> prices;
+    for (const Product& product : kCatalogue) prices.emplace(product.id, product.listPriceDollar);
+    return prices;
+}
+
 }  // namespace
+
+const std::map<std::string_view, double> DEFAULT_IAP_PRICE_DOLLAR = ListPrices();
 
 std::string Product::Title() const {
     if (grantsBonus()) return GameText::_("Super Pack");
@@ -57,8 +65,8 @@ bool IsOf(std::string_view id, Family family) {
 }
 
 double ListPrice(std::string_view id) {
-    const Product* product = Find(id);
-    return product ? product->listPriceDollar : 0;
+    const auto found = DEFAULT_IAP_PRICE_DOLLAR.find(id);
+    return found != DEFAULT_IAP_PRICE_DOLLAR.end() ? found->second : 0;
 }
 
 int GemsIn(std::string_view id) {

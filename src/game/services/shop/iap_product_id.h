@@ -1,6 +1,7 @@
 // The shop's catalogue: the store's product identifiers, what each costs and what it grants.
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 
@@ -51,6 +52,8 @@ struct Product {
 };
 
 std::span<const Product> Catalogue();
+// The list prices in dollars by id, from the catalogue; the purchase event reports its revenue from them.
+extern const std::map<std::string_view, double> DEFAULT_IAP_PRICE_DOLLAR;
 // Null for an unknown id.
 const Product* Find(std::string_view id);
 bool IsOf(std::string_view id, Family family);

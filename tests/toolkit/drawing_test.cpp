@@ -62,6 +62,26 @@ TEST(Drawing, SlicedArtKeepsItsEdgesAndAModelIsDrawnInItsBox) {
     EXPECT_EQ(ColorAt(Display::Capture(), 0, ball), "green");
 }
 
+TEST(Drawing, AnOutlineRingsTheLettersInItsOwnColour) {
+    int redPixels[2] = {};
+    for (const bool outlined : {false, true}) {
+        const std::string outline = outlined ? R"(, "outline": [8, "#ff0000"])" : "";
+        ShowScreen(R"("children": [{"fill": "#00ff00"}, {"text": "HI", "font": 200, "color": "#0000ff",
+            "size": [400, 300], "wrap": false, "translate": false)" +
+                   outline + "}]");
+        RunFrames();
+        Renderer::DrawFrame();
+        const quindle::Image picture = Display::Capture();
+        for (int y = -120; y < 120; ++y) {
+            for (int x = -160; x < 160; ++x) redPixels[outlined] += ColorAt(picture, x, y) == "red";
+        }
+        Package::Remove("Test");
+        Stage::inst()->DisposeChildren();
+    }
+    EXPECT_EQ(redPixels[0], 0);
+    EXPECT_GT(redPixels[1], 1000);
+}
+
 TEST(Drawing, AWorldPanelShowsItsChildrenUprightAndBehindModelsUnlessOnTop) {
     LoadLayouts(R"({"items": {"Sign": {"size": 400, "origin": "center", "children": [
         {"fill": "#0000ff"}, {"name": "mark", "fill": "#ff0000", "anchor": "top-right", "size": "50%"}]}}})");

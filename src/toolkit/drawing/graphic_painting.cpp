@@ -80,7 +80,20 @@ void Painter::DrawLooks(const Graphic& graphic, const Rect& rect) {
     const Vec2 initial = graphic.initialSize();
     const Vec2 restingSize = initial.x > 0 && initial.y > 0 ? initial : graphic.size();
     if (graphic.boxLook()) DrawBox(*graphic.boxLook(), rect, restingSize);
-    if (graphic.artLook().art) DrawArt(graphic.artLook(), rect, restingSize);
+    if (const Texture* texture = graphic.texture()) {
+        DrawTexture(*texture, rect);
+    } else if (graphic.artLook().art) {
+        DrawArt(graphic.artLook(), rect, restingSize);
+    }
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& rect) {
+    const Vec2 pixels(texture.width(), texture.height());
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    const Vec2 ratio = rect.size / pixels;
+    const Vec2 size = pixels * std::min(ratio.x, ratio.y);
+    const Vec2 corner = rect.center() - size * 0.5f;
+    DrawQuad({&texture, {Vec2(0), Vec2(1)}, pixels, Vec2(0)}, {corner, size});
 }
 
 void Painter::DrawBox(const BoxLook& look, const Rect& rect, Vec2 restingSize) {

@@ -54,10 +54,17 @@ TEST(Layout, OwnKeysWinOverStylesAndExtendedItems) {
 }
 
 TEST(Layout, PagesDriveLooksAndVisibilityEvenAfterThePackageIsUnloaded) {
-    Panel* screen = ShowScreen(R"("controllers": {"state": 4, "type": 2}, "children": [
-        {"name": "words", "text@state": ["zero", "one"], "show": "state!=2 & type=0"}])");
+    LoadLayouts(R"({"art": {"dot": "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'/>"}, "items": {"Screen": {
+        "size": "screen", "controllers": {"state": 4, "type": 2}, "children": [
+        {"name": "words", "text@state": ["zero", "one"], "show": "state!=2 & type=0"}, {"name": "icon", "art": "gem"}]}}})");
+    Panel* screen = Package::CreateObject("Test", "Screen");
+    Stage::inst()->AddChild(screen);
     Package::Remove("Test");
     EXPECT_EQ(Package::CreateObject("Test", "Screen"), nullptr);
+    // Its art too stays at hand for the nodes built from it.
+    Graphic* icon = screen->GetChild<Graphic>("icon");
+    icon->SetArt("dot");
+    EXPECT_EQ(icon->artLook().art->size, Vec2(4));
 
     Node* words = screen->GetChild("words");
     EXPECT_EQ(words->text(), "zero");

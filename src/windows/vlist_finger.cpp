@@ -41,7 +41,8 @@ void VListFinger::OnBegin() {
 
 void VListFinger::OnMove() {
     ui::Scroller* scroller = pane();
-    if (!_enable || _onInertia || !scroller) return;
+    // A pane that follows the finger itself would run ahead of it if moved here as well.
+    if (!_enable || _onInertia || !scroller || scroller->followsFinger) return;
     scroller->SetPosition(scroller->position() - Vec2(0, _gesture->delta.y));
 }
 

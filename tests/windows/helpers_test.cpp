@@ -202,7 +202,19 @@ TEST(Gestures, AFlickThrowsAListOnUnlessItIsAtAnEnd) {
         list->scroller()->SetPosition({0, c.startY});
         VListFinger finger;
         finger.InitGesture(list);
-        Swipe(list->LocalToGlobal({320, 500}), c.fingerMoves, 6);
+        // While the finger is down the list stays under it.
+        const Vec2 grip = list->LocalToGlobal({320, 500});
+        Input::Press(grip);
+        RunFrames();
+        Input::MoveTo(grip - Vec2(0, 40 * ui::Stage::inst()->pixelScale()));
+        RunFrames();
+        Input::MoveTo(grip);
+        RunFrames();
+        EXPECT_NEAR(list->scroller()->position().y, c.startY, 0.01f);
+        Input::Release();
+        RunFrames();
+
+        Swipe(grip, c.fingerMoves, 6);
         EXPECT_EQ(finger.onInertia(), c.flings) << c.startY << " " << c.fingerMoves.x;
         const float released = list->scroller()->position().y;
         RunSeconds(VListFinger::CalDurSec() + 0.1f);

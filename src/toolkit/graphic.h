@@ -8,7 +8,8 @@
 
 namespace quindle {
 class SceneObject;
-}
+class Texture;
+}  // namespace quindle
 
 namespace quindle::ui {
 
@@ -67,10 +68,15 @@ public:
     // Art of the package that it came from, or of the shared one; nothing for an empty name.
     void SetArt(std::string_view name);
 
+    // A picture that code makes, such as a video's frames, fitted inside the graphic in place of its art. The graphic
+    // shares it with its maker.
+    void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
+    const Texture* texture() const { return _texture.get(); }
+
     const std::optional<BoxLook>& boxLook() const { return _box; }
     const ArtLook& artLook() const { return _art; }
     bool additive() const { return _additive; }
-    bool IsBlank() const { return !_box && !_art.art && !_hosted; }
+    bool IsBlank() const { return !_box && !_art.art && !_hosted && !_texture; }
 
     // Shows a scene object at its centre instead of in the world, with one layout unit to a unit of the object's
     // parent. The object is destroyed with the graphic or when another, or null, takes its place.
@@ -93,6 +99,7 @@ private:
     ArtLook _art;
     std::shared_ptr<const Package> _package;
     std::unique_ptr<HostedObject> _hosted;
+    std::shared_ptr<const Texture> _texture;
     float _fillAmount = 1;
     FillFrom _fillFrom = FillFrom::Left;
     bool _additive = false;

@@ -113,7 +113,9 @@ void Node::FollowCenter(Node* sibling) {
     _anchor = sibling->_anchor;
     _origin = Vec2(0.5f);
     const Action follow(this, [this, sibling] { SetPosition(sibling->box().center()); });
+    // A sibling that grows from one side moves its centre without moving.
     sibling->onMoved.Add(follow);
+    sibling->onSizeChanged.Add(follow);
     follow();
 }
 

@@ -26,8 +26,9 @@ public:
     // The enabled ones.
     static const std::vector<WorldPanel*>& all();
 
+    using zenkCalleeEnableInPlayMode = Delegate<void()>;
     // Raised each time it is enabled, once ui() is there.
-    Delegate<void()> onEnabledInPlay;
+    zenkCalleeEnableInPlayMode onEnabledInPlay;
 
     std::string packageName;
     std::string componentName;

@@ -6,7 +6,7 @@ void WinTool::InitWindowPackage(void (*bindAll)(), std::string_view packageName,
     bindAll();
     for (const Window& window : windowList) {
         WindowManager::Register(
-            {window.windowId, std::string(packageName), window.skinType, window.windowType, window.multiOpen});
+            {window.windowId, std::string(packageName), window.skinType, window.windowType, window.multiOpen, bindAll});
     }
 }
 

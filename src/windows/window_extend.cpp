@@ -51,6 +51,13 @@ std::optional<Vec2> OffStagePosition(FadeType type) {
     }
 }
 
+constexpr float kStandInSeconds = 0.46f;
+constexpr float kStandOutSeconds = 0.36f;
+constexpr float kStandScaleSeconds = 0.33f;
+constexpr float kStandAlphaSeconds = 0.17f;
+// A little longer than the scale, so that the hook finds the content gone.
+constexpr float kStandFadeOutHook = 0.4f;
+
 Tween Slide(ui::Node* node, Vec2 from, Vec2 to, float duration) {
     node->SetOffset(from);
     return Tweens::Value(node, 0, 1, duration, [=](float t) { node->SetOffset(LerpUnclamped(from, to, t)); });
@@ -210,10 +217,33 @@ void WindowExtend::FadeOutComplete() {
     HideImmediately();
 }
 
+void WindowExtend::UseStandScaleFadeAnm() {
+    fadeInType = FadeInType::ScaleIn;
+    fadeInEase = Ease::OutBack;
+    fadeOutType = FadeOutType::ScaleOut;
+    fadeOutEase = Ease::InBack;
+    fadeInDuration = kStandInSeconds;
+    fadeOutDuration = kStandOutSeconds;
+}
+
+void WindowExtend::StandScaleFadeIn() {
+    ui::Panel* content = contentPane();
+    if (!content) return;
+    ui::TweenScale(content, Vec2(1), kStandScaleSeconds).SetEase(Ease::OutBack);
+    content->SetAlpha(0);
+    ui::TweenFade(content, 1, kStandAlphaSeconds).SetEase(Ease::Linear);
+}
+
+void WindowExtend::StandScaleFadeOut() {
+    if (ui::Panel* content = contentPane()) ui::TweenScale(content, Vec2(0), kStandScaleSeconds).SetEase(Ease::InBack);
+    ui::Timers::inst()->Add(kStandFadeOutHook, 1, {this, &WindowExtend::OnStandFadeOut});
+}
+
 void WindowExtend::OnHide() {
     Window::OnHide();
     if (playAudio) SoundTool::inst()->PlaySoundEffect(closeAudio);
     if (modalLayer) modalLayer->Dispose();
+    ui::Timers::inst()->Remove({this, &WindowExtend::OnStandFadeOut});
     FinishClose();
 }
 

@@ -58,6 +58,15 @@ protected:
 
     virtual void OnModalLayerClick();
     virtual void OnCloseBtnClick() { Close(); }
+    // Runs 0.4 s after StandScaleFadeOut, unless the window leaves the stage first.
+    virtual void OnStandFadeOut() {}
+
+    // The bigger pop of the older screens: the window's own animations become a scale in and out, and the shared
+    // durations 0.46 s and 0.36 s.
+    void UseStandScaleFadeAnm();
+    // A pop of the content that a window plays by itself, apart from its show and hide.
+    void StandScaleFadeIn();
+    void StandScaleFadeOut();
 
     // A black layer behind the content that stops all touches.
     bool useModal = false;

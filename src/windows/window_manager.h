@@ -17,6 +17,8 @@ struct WindowInfo {
     // The name of the class, as REGISTER_WINDOW made it known.
     std::string windowType;
     bool multiOpen = false;
+    // The BindAll of the package's generated binder.
+    void (*binderType)() = nullptr;
 };
 
 class WindowManager {

@@ -29,6 +29,59 @@ TEST(Drawing, FillsMasksAndHolesAreCutInOneDrawCall) {
     for (const auto& [x, y, color] : expected) EXPECT_EQ(ColorAt(picture, x, y), color) << x << ", " << y;
 }
 
+TEST(Drawing, SlicedArtKeepsItsEdgesAndAModelIsDrawnInItsBox) {
+    // A 30-unit square with a red edge 10 wide round a blue middle.
+    const char* frame = R"(<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 30'>)"
+                        R"(<rect width='30' height='30' fill='#ff0000'/><rect x='10' y='10' width='10' height='10' )"
+                        R"(fill='#0000ff'/></svg>)";
+    LoadLayouts(std::string(R"({"art": {"frame": ")") + frame + R"("}, "items": {"Screen": {"size": "screen",
+        "children": [{"fill": "#00ff00"}, {"art": "frame", "slice": 10, "size": 300, "at": [0, -300]},
+        {"name": "ball", "model": "models/effects/ball", "size": 200, "at": [0, 250]}]}}})");
+    Panel* screen = Package::CreateObject("Test", "Screen");
+    Stage::inst()->AddChild(screen);
+    screen->FillParent();
+    RunFrames();
+    Renderer::DrawFrame();
+    const quindle::Image picture = Display::Capture();
+    // 300 units are 253 pixels: the edge stays 10 units (8 pixels) wide, where stretching would make it 84, and the
+    // middle takes none of its colour.
+    const float pixels = Stage::inst()->pixelScale();
+    const int edge = static_cast<int>(150 * pixels);
+    const int top = static_cast<int>(-300 * pixels);
+    for (const auto& [inset, color] : {std::pair{5, "red"}, std::pair{20, "blue"}, std::pair{140, "blue"}}) {
+        const int in = static_cast<int>(inset * pixels);
+        EXPECT_EQ(ColorAt(picture, -edge + in, top), color) << inset;
+        EXPECT_EQ(ColorAt(picture, 0, top + edge - in), color) << inset;
+    }
+
+    const int ball = static_cast<int>(250 * pixels);
+    EXPECT_NE(ColorAt(picture, 0, ball), "green");
+    screen->GetChild("ball")->SetVisible(false);
+    RunFrames();
+    Renderer::DrawFrame();
+    EXPECT_EQ(ColorAt(Display::Capture(), 0, ball), "green");
+}
+
+TEST(Drawing, AnOutlineRingsTheLettersInItsOwnColour) {
+    int redPixels[2] = {};
+    for (const bool outlined : {false, true}) {
+        const std::string outline = outlined ? R"(, "outline": [8, "#ff0000"])" : "";
+        ShowScreen(R"("children": [{"fill": "#00ff00"}, {"text": "HI", "font": 200, "color": "#0000ff",
+            "size": [400, 300], "wrap": false, "translate": false)" +
+                   outline + "}]");
+        RunFrames();
+        Renderer::DrawFrame();
+        const quindle::Image picture = Display::Capture();
+        for (int y = -120; y < 120; ++y) {
+            for (int x = -160; x < 160; ++x) redPixels[outlined] += ColorAt(picture, x, y) == "red";
+        }
+        Package::Remove("Test");
+        Stage::inst()->DisposeChildren();
+    }
+    EXPECT_EQ(redPixels[0], 0);
+    EXPECT_GT(redPixels[1], 1000);
+}
+
 TEST(Drawing, AWorldPanelShowsItsChildrenUprightAndBehindModelsUnlessOnTop) {
     LoadLayouts(R"({"items": {"Sign": {"size": 400, "origin": "center", "children": [
         {"fill": "#0000ff"}, {"name": "mark", "fill": "#ff0000", "anchor": "top-right", "size": "50%"}]}}})");

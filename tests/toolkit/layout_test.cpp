@@ -13,7 +13,8 @@ TEST(Layout, ChildrenKeepToTheirAnchorsWhenSizesChange) {
     Panel* screen = ShowScreen(R"("children": [
         {"name": "corner", "anchor": "bottom-right", "at": [-10, -20], "size": [100, 50]},
         {"children": [{"name": "band", "size": ["100%-40", "10%"]}]},
-        {"name": "bar", "anchor": "left", "at": [5, 0], "size": [200, 20]}])");
+        {"name": "bar", "anchor": "left", "at": [5, 0], "size": [200, 20]},
+        {"name": "knob", "follow": "bar", "size": 30}, {"name": "shade"}])");
     screen->SetSize({700, 1500});
     EXPECT_TRUE(Near(screen->GetChild("corner")->box().end(), {690, 1480}));
     EXPECT_TRUE(Near(screen->GetChild("band")->box().position, {20, 675}));
@@ -23,6 +24,17 @@ TEST(Layout, ChildrenKeepToTheirAnchorsWhenSizesChange) {
     bar->SetWidth(50);
     EXPECT_TRUE(Near(bar->box().position, {5, 740}));
     EXPECT_EQ(bar->initialWidth(), 200);
+
+    // Relations hold whether the other one moves or changes its size.
+    Node* knob = screen->GetChild("knob");
+    Node* shade = screen->GetChild("shade");
+    shade->FollowSize(bar);
+    EXPECT_TRUE(Near(knob->box().center(), bar->box().center()));
+    bar->SetPosition({80, 300});
+    bar->SetSize({120, 60});
+    EXPECT_TRUE(Near(knob->box().center(), bar->box().center()));
+    EXPECT_EQ(knob->size(), Vec2(30));
+    EXPECT_EQ(shade->size(), Vec2(120, 60));
 }
 
 TEST(Layout, OwnKeysWinOverStylesAndExtendedItems) {
@@ -42,10 +54,17 @@ TEST(Layout, OwnKeysWinOverStylesAndExtendedItems) {
 }
 
 TEST(Layout, PagesDriveLooksAndVisibilityEvenAfterThePackageIsUnloaded) {
-    Panel* screen = ShowScreen(R"("controllers": {"state": 4, "type": 2}, "children": [
-        {"name": "words", "text@state": ["zero", "one"], "show": "state!=2 & type=0"}])");
+    LoadLayouts(R"({"art": {"dot": "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'/>"}, "items": {"Screen": {
+        "size": "screen", "controllers": {"state": 4, "type": 2}, "children": [
+        {"name": "words", "text@state": ["zero", "one"], "show": "state!=2 & type=0"}, {"name": "icon", "art": "gem"}]}}})");
+    Panel* screen = Package::CreateObject("Test", "Screen");
+    Stage::inst()->AddChild(screen);
     Package::Remove("Test");
     EXPECT_EQ(Package::CreateObject("Test", "Screen"), nullptr);
+    // Its art too stays at hand for the nodes built from it.
+    Graphic* icon = screen->GetChild<Graphic>("icon");
+    icon->SetArt("dot");
+    EXPECT_EQ(icon->artLook().art->size, Vec2(4));
 
     Node* words = screen->GetChild("words");
     EXPECT_EQ(words->text(), "zero");

@@ -4,12 +4,17 @@
 #include "toolkit/package.h"
 #include "toolkit/scroller.h"
 #include "toolkit/stage.h"
+#include "windows/agile_click_proxy.h"
 #include "windows/br_ubb_parser.h"
 #include "windows/debug_components.h"
+#include "windows/drag_proxy.h"
+#include "windows/loader_base_hit_test.h"
 #include "windows/park_ui_tool.h"
 #include "windows/scroll_inertia_proxy.h"
+#include "windows/ui_fade_proxy.h"
 #include "windows/ui_tool.h"
 #include "windows/unit_cvt_util.h"
+#include "windows/vlist_finger.h"
 #include "windows/world_ui_probe.h"
 #include "windows/world_ui_stage.h"
 
@@ -117,6 +122,148 @@ TEST(ScrollInertia, GlidesOnAfterADragEvenAcrossAFrameWithoutTime) {
     EXPECT_GT(stopped, released + 400);
     RunSeconds(1);
     EXPECT_EQ(list->scroller()->position().y, stopped);
+}
+
+ui::Shape* PadOnStage(Vec2 at, Vec2 size) {
+    auto* pad = ui::New<ui::Shape>();
+    pad->DrawRect(size, Color(1, 1, 1, 1));
+    pad->SetPosition(at);
+    ui::Stage::inst()->AddChild(pad);
+    return pad;
+}
+
+// A finger that goes down at `from` and moves in `steps` even steps, one a frame, before it lifts.
+void Swipe(Vec2 from, Vec2 by, int steps, float holdSeconds = 0) {
+    Input::Press(from);
+    RunFrames();
+    for (int step = 1; step <= steps; ++step) {
+        Input::MoveTo(from + by * (float(step) / steps));
+        RunFrames();
+    }
+    RunSeconds(holdSeconds);
+    Input::Release();
+    RunFrames();
+}
+
+TEST(Gestures, AClickMustBeQuickAndShort) {
+    ui::Shape* pad = PadOnStage({100, 100}, {200, 200});
+    const Vec2 start = pad->LocalToGlobal({50, 60});
+    struct Case {
+        Vec2 moveBy;
+        float holdSeconds;
+        bool clicks;
+    } cases[] = {{{0, 0}, 0, true}, {{12, -12}, 0, true}, {{25, 0}, 0, false}, {{0, 0}, 0.4f, false}};
+    for (const Case& c : cases) {
+        std::optional<Vec2> clickedAt;
+        AgileClickProxy proxy(pad, {nullptr, [&](Vec2 local) { clickedAt = local; }});
+        Swipe(start, c.moveBy, c.moveBy == Vec2(0) ? 0 : 1, c.holdSeconds);
+        ASSERT_EQ(clickedAt.has_value(), c.clicks) << c.moveBy.x << " " << c.holdSeconds;
+        if (c.clicks) {
+            EXPECT_LT(glm::distance(*clickedAt, pad->GlobalToLocal(start + c.moveBy)), 0.01f);
+        }
+    }
+}
+
+TEST(Gestures, ADraggedNodeKeepsCoveringItsBorder) {
+    ui::Shape* map = PadOnStage({0, 0}, {400, 400});
+    std::vector<Vec2> reported;
+    DragProxy drag(map, {nullptr, [&](Vec2 position) { reported.push_back(position); }});
+    const Vec2 start = map->LocalToGlobal({200, 200});
+    const float pixels = ui::Stage::inst()->pixelScale();
+    Swipe(start, Vec2(-60, -30) * pixels, 3);
+    EXPECT_TRUE(Near(Vec3(map->position(), 0), {-60, -30, 0}, 0.01f));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), map->position());
+    EXPECT_FALSE(drag.isDragging());
+
+    // Twice as large about its centre, it reaches 200 units past its box on each side.
+    map->SetScale(2);
+    drag.UpdateDragBorder({{0, 0}, {300, 300}});
+    Swipe(map->LocalToGlobal({200, 200}), Vec2(500, 500) * pixels, 5);
+    EXPECT_TRUE(Near(Vec3(map->position(), 0), {200, 200, 0}, 0.01f));
+    Swipe(map->LocalToGlobal({200, 200}), Vec2(-900, -900) * pixels, 5);
+    EXPECT_TRUE(Near(Vec3(map->position(), 0), {-300, -300, 0}, 0.01f));
+}
+
+TEST(Gestures, AFlickThrowsAListOnUnlessItIsAtAnEnd) {
+    struct Case {
+        float startY;
+        Vec2 fingerMoves;
+        bool flings;
+    } cases[] = {{3000, {0, -300}, true}, {3000, {0, 300}, true}, {0, {0, 300}, false}, {3000, {300, -200}, false}};
+    for (const Case& c : cases) {
+        auto* list = ui::New<ui::Panel>();
+        list->SetSize({640, 1000});
+        list->Apply("scroll", "vertical", ui::Package::Shared());
+        auto* content = ui::New<ui::Shape>();
+        content->DrawRect({640, 9000}, Color(1, 1, 1, 1));
+        list->AddChild(content);
+        ui::Stage::inst()->AddChild(list);
+        list->scroller()->SetPosition({0, c.startY});
+        VListFinger finger;
+        finger.InitGesture(list);
+        // While the finger is down the list stays under it.
+        const Vec2 grip = list->LocalToGlobal({320, 500});
+        Input::Press(grip);
+        RunFrames();
+        Input::MoveTo(grip - Vec2(0, 40 * ui::Stage::inst()->pixelScale()));
+        RunFrames();
+        Input::MoveTo(grip);
+        RunFrames();
+        EXPECT_NEAR(list->scroller()->position().y, c.startY, 0.01f);
+        Input::Release();
+        RunFrames();
+
+        Swipe(grip, c.fingerMoves, 6);
+        EXPECT_EQ(finger.onInertia(), c.flings) << c.startY << " " << c.fingerMoves.x;
+        const float released = list->scroller()->position().y;
+        RunSeconds(VListFinger::CalDurSec() + 0.1f);
+        EXPECT_FALSE(finger.onInertia());
+        if (c.flings) {
+            EXPECT_GT((list->scroller()->position().y - released) * -c.fingerMoves.y, 0);
+        }
+        list->Dispose();
+    }
+}
+
+TEST(UIFadeProxy, PopsInAndShrinksOutThenCallsBack) {
+    ui::Shape* pad = PadOnStage({0, 0}, {100, 100});
+    int arrived = 0;
+    UIFadeProxy::FadeIn(pad, {nullptr, [&] { ++arrived; }});
+    EXPECT_EQ(pad->scale(), Vec2(0));
+    EXPECT_EQ(pad->alpha(), 0);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(pad->alpha(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pad->scale(), UIFadeProxy::vecStand);
+    EXPECT_EQ(arrived, 1);
+
+    UIFadeProxy::FadeOut(pad, {nullptr, [&] { --arrived; }});
+    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(pad->alpha(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(pad->alpha(), 0);
+    EXPECT_EQ(pad->scale(), Vec2(0));
+    EXPECT_EQ(arrived, 0);
+}
+
+TEST(LoaderBaseHitTest, OnlyTheDrawnPixelsOfTheArtAreHit) {
+    auto* loader = ui::New<ui::Loader>();
+    loader->SetSize({200, 100});
+    ui::Stage::inst()->AddChild(loader);
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, loader->LocalToGlobal({100, 50})));
+    loader->SetArt("gem");
+    // The gem is fitted into the middle square; its corners are clear.
+    const struct {
+        Vec2 local;
+        bool hit;
+    } points[] = {{{100, 50}, true}, {{60, 45}, true}, {{20, 50}, false}, {{55, 5}, false}, {{250, 50}, false}};
+    for (const auto& point : points) {
+        EXPECT_EQ(LoaderBaseHitTest::HitTest(loader, loader->LocalToGlobal(point.local)), point.hit) << point.local.x;
+    }
+    loader->SetVisible(false);
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, loader->LocalToGlobal({100, 50})));
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(nullptr, {}));
 }
 
 }  // namespace

@@ -40,7 +40,16 @@ struct CoveringWindow : OcclusionFullWinExtend {
     void OnUpdateOcclus(bool show) override { SetVisible(show); }
 };
 
+struct StandWindow : WindowExtend {
+    StandWindow() { UseStandScaleFadeAnm(); }
+    void OnStandFadeOut() override { ++standFadeOuts; }
+    using WindowExtend::StandScaleFadeIn;
+    using WindowExtend::StandScaleFadeOut;
+    int standFadeOuts = 0;
+};
+
 REGISTER_WINDOW(PlainWindow);
+REGISTER_WINDOW(StandWindow);
 REGISTER_WINDOW(PopWindow);
 REGISTER_WINDOW(PayingWindow, BigInt, Record&, FitScreen, std::string, calleeBool2Void);
 REGISTER_WINDOW(CoveringWindow);
@@ -129,6 +138,39 @@ TEST_F(Windows, AHiddenWindowComesBackWholeOrClosesAtOnce) {
     EXPECT_EQ(openings, 2);
     WindowManager::Close(FAIL);
     EXPECT_FALSE(window || WindowManager::IsClosing(FAIL) || WindowManager::IsOpened(FAIL));
+}
+
+TEST_F(Windows, TheStandPopScalesTheContentAndItsHookEndsWithTheShow) {
+    const float shownIn = WindowExtend::fadeInDuration, hiddenIn = WindowExtend::fadeOutDuration;
+    Register(FAIL, "StandWindow");
+    WindowManager::Open(FAIL);
+    const Ref<StandWindow> window = dynamic_cast<StandWindow*>(WindowManager::GetWindow(FAIL));
+    EXPECT_FLOAT_EQ(WindowExtend::fadeInDuration, 0.46f);
+    EXPECT_FLOAT_EQ(WindowExtend::fadeOutDuration, 0.36f);
+    RunSeconds(0.5f);
+    ui::Panel* content = window->contentPane();
+    EXPECT_FLOAT_EQ(content->scale().x, 1);
+
+    window->StandScaleFadeOut();
+    RunSeconds(0.35f);
+    EXPECT_NEAR(content->scale().x, 0, 1e-3f);
+    EXPECT_EQ(window->standFadeOuts, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(window->standFadeOuts, 1);
+    window->StandScaleFadeIn();
+    EXPECT_EQ(content->alpha(), 0);
+    RunSeconds(0.35f);
+    EXPECT_FLOAT_EQ(content->scale().x, 1);
+    EXPECT_FLOAT_EQ(content->alpha(), 1);
+
+    // Hidden before its hook is due, the window never hears of it.
+    window->StandScaleFadeOut();
+    window->Close(true);
+    RunSeconds(1);
+    EXPECT_TRUE(window && !window->isShowing());
+    EXPECT_EQ(window->standFadeOuts, 1);
+    WindowExtend::fadeInDuration = shownIn;
+    WindowExtend::fadeOutDuration = hiddenIn;
 }
 
 TEST_F(Windows, OnlyTheTopFullScreenWindowShows) {

@@ -35,6 +35,9 @@ std::vector<Area> FilledAreas(const Rect& rect, FillFrom from, float amount, con
 }
 
 // The four lines that cut a length into margin, middle and margin. Margins that do not fit give way.
+// In pixels of the picture; a cut that falls between pixels leaves one of mixed colour.
+constexpr float kSliceInset = 1;
+
 std::array<float, 4> Cuts(float start, float length, float before, float after) {
     const float squeeze = before + after > length ? length / (before + after) : 1;
     return {start, start + before * squeeze, start + length - after * squeeze, start + length};
@@ -77,7 +80,20 @@ void Painter::DrawLooks(const Graphic& graphic, const Rect& rect) {
     const Vec2 initial = graphic.initialSize();
     const Vec2 restingSize = initial.x > 0 && initial.y > 0 ? initial : graphic.size();
     if (graphic.boxLook()) DrawBox(*graphic.boxLook(), rect, restingSize);
-    if (graphic.artLook().art) DrawArt(graphic.artLook(), rect, restingSize);
+    if (const Texture* texture = graphic.texture()) {
+        DrawTexture(*texture, rect);
+    } else if (graphic.artLook().art) {
+        DrawArt(graphic.artLook(), rect, restingSize);
+    }
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& rect) {
+    const Vec2 pixels(texture.width(), texture.height());
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    const Vec2 ratio = rect.size / pixels;
+    const Vec2 size = pixels * std::min(ratio.x, ratio.y);
+    const Vec2 corner = rect.center() - size * 0.5f;
+    DrawQuad({&texture, {Vec2(0), Vec2(1)}, pixels, Vec2(0)}, {corner, size});
 }
 
 void Painter::DrawBox(const BoxLook& look, const Rect& rect, Vec2 restingSize) {
@@ -125,6 +141,13 @@ void Painter::DrawSliced(const AtlasSprite& sprite, const Rect& rect, Vec4 slice
         from[axis] = Cuts(0, sprite.size[axis], slice[axis], slice[axis + 2]);
         to[axis] = Cuts(rect.position[axis], rect.size[axis], from[axis][1] / density,
                         (sprite.size[axis] - from[axis][2]) / density);
+        // A stretched middle would smear the pixels at its cuts, which the edges share, across its whole length.
+        const float middle = from[axis][2] - from[axis][1];
+        if ((to[axis][2] - to[axis][1]) * density > middle + 1) {
+            const float inset = std::min(kSliceInset, middle / 2);
+            from[axis][1] += inset;
+            from[axis][2] -= inset;
+        }
     }
     const Vec2 uvPerPixel = sprite.uv.size / sprite.size;
     for (int row = 0; row < 3; ++row) {

@@ -45,6 +45,8 @@ private:
     void DrawSliced(const AtlasSprite& sprite, const Rect& rect, Vec4 slice, float density);
     void DrawHostedObject(Graphic& graphic);
     void DrawGlyphs(const Text& text, float outline, Vec2 shift, std::optional<Color> color);
+    // Fitted inside the rectangle, whole.
+    void DrawTexture(const Texture& texture, const Rect& rect);
     void DrawQuad(const AtlasSprite& sprite, const Rect& rect, const Gradient& colors = {});
     void Emit(const Texture* texture, std::span<const Corner> corners);
 

@@ -1,6 +1,7 @@
 #include "game/screens/park/idle_main_window.h"
 
 #include "engine/core/time.h"
+#include "engine/input/joystick.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/texts/game_text.h"
 #include "game/businesses/guide/guide_manager.h"
@@ -8,6 +9,7 @@
 #include "game/screens/offers/ad_buttons.h"
 #include "game/services/ads/ad_labor.h"
 #include "game/state/bus_park_global.h"
+#include "toolkit/timers.h"
 
 namespace quindle {
 namespace {
@@ -45,6 +47,7 @@ void IdleMainWindow::InitView() {
 
 void IdleMainWindow::InitControl() {
     skin()->btnToiletCleaner->OnVideoRwd.Add(this, &IdleMainWindow::HireCleaner);
+    ui::Timers::inst()->AddUpdate({this, &IdleMainWindow::FollowJoystick});
 }
 
 void IdleMainWindow::ShowPage(Page page) {
@@ -80,6 +83,18 @@ void IdleMainWindow::OnMoneySucked(int) {
 
 void IdleMainWindow::HideGesture() {
     skin()->ctrlGesture->SetPage(0);
+}
+
+// The layout's picture of the joystick follows the one under the finger.
+void IdleMainWindow::FollowJoystick() {
+    auto* view = skin() ? skin()->GetChild<ui::Panel>("comJoystick") : nullptr;
+    ui::Node* knob = view ? view->GetChild("imgKnob") : nullptr;
+    if (!knob) return;
+    const Joystick* joystick = Joystick::held();
+    view->SetVisible(joystick != nullptr);
+    if (!joystick) return;
+    view->SetPosition(view->parent()->GlobalToLocal(joystick->basePosition()));
+    knob->SetPosition(view->GlobalToLocal(joystick->knobPosition()));
 }
 
 }  // namespace quindle

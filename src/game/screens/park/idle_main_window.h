@@ -29,6 +29,7 @@ private:
     void OnFirstMove();
     void OnMoneySucked(int hub);
     void HideGesture();
+    void FollowJoystick();
 
     static inline Ref<IdleMainWindow> _inst;
 

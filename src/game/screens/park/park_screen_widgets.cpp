@@ -1,6 +1,5 @@
 #include "game/screens/park/park_screen_widgets.h"
 
-#include "engine/input/joystick.h"
 #include "foundation/base/msg_type.h"
 #include "game/businesses/fire/fire_event_manager.h"
 #include "game/park/bus_park_manager.h"
@@ -11,7 +10,6 @@ namespace quindle {
 
 REGISTER_WIDGET(UIIdleCompassCom);
 REGISTER_WIDGET(UIIdleFireIconCom);
-REGISTER_WIDGET(UIJoystickCom);
 
 void UIIdleCompassCom::OnConstruct() {
     SetVisible(BusParkModel::inst()->HasRidesUnlocked(RidesId::RIDE_2));
@@ -36,14 +34,6 @@ void UIIdleFireIconCom::OnConstruct() {
 
 void UIIdleFireIconCom::Refresh() {
     SetVisible(FireEventManager::inst() && FireEventManager::inst()->isOnFire());
-}
-
-void UIJoystickCom::OnUpdate() {
-    const Joystick* joystick = Joystick::held();
-    SetVisible(joystick != nullptr);
-    if (!joystick) return;
-    SetPosition(parent()->GlobalToLocal(joystick->basePosition()));
-    imgKnob->SetPosition(GlobalToLocal(joystick->knobPosition()));
 }
 
 }  // namespace quindle

@@ -1,9 +1,8 @@
-// The controls on the park's screen: the two buttons that point the way, and the picture of the joystick.
+// The controls on the park's screen: the two buttons that point the way.
 #pragma once
 
 #include "bindings/Game/UIIdleCompassCom.h"
 #include "bindings/Game/UIIdleFireIconCom.h"
-#include "bindings/Game/UIJoystickCom.h"
 
 namespace quindle {
 
@@ -21,11 +20,6 @@ class UIIdleFireIconCom : public UI::Game::UIIdleFireIconCom {
     void OnConstruct() override;
     void OnUpdate() override { Refresh(); }
     void Refresh();
-};
-
-// Follows the joystick that is under the finger.
-class UIJoystickCom : public UI::Game::UIJoystickCom {
-    void OnUpdate() override;
 };
 
 }  // namespace quindle

@@ -11,6 +11,8 @@ namespace {
 constexpr double kMedianFrameMs = 22, kSlowFrameMs = 33, kUpdateMs = 2, kLaunchSeconds = 2, kMemoryMb = 350;
 constexpr int kLevels = 11;
 constexpr int kSwitches = 50;
+// Four times the crowd may cost this many times the update.
+constexpr double kCrowdGrowth = 5;
 
 std::string Against(const Json& value, double budget) {
     return fmt::format("{:.1f}{}", value.AsDouble(), value.AsDouble() > budget ? " OVER" : "");
@@ -79,9 +81,10 @@ TEST(Benchmark, BusiestLevel) {
     Report(fmt::format("Level {}", busiest), game.Do("bench play level"));
 }
 
-void MeasureThePark(int tourists) {
+// Every ride open. Answers the median update.
+double MeasureThePark(int tourists) {
     Game game;
-    Load(game, SaveAt(Stage::Late));
+    Load(game, SaveAt(Stage::Complete));
     DrawTheBoot(game);
     game.Do("bench arrive");
     const auto fillUp = [&](float seconds) {
@@ -90,15 +93,23 @@ void MeasureThePark(int tourists) {
     };
     fillUp(60);
     fillUp(10);
-    Report(fmt::format("Park, {} tourists", tourists), game.Do("bench play game 25"));
+    const Json bench = game.Do("bench play game 25");
+    Report(fmt::format("Park, {} tourists", tourists), bench);
+    return bench["update_ms"]["median"].AsDouble();
 }
 
+// Zero until the full park has been measured.
+double fullParkUpdateMs = 0;
+
 TEST(Benchmark, FullPark) {
-    MeasureThePark(100);
+    fullParkUpdateMs = MeasureThePark(100);
 }
 
 TEST(Benchmark, OverfullPark) {
-    MeasureThePark(400);
+    const double updateMs = MeasureThePark(400);
+    if (fullParkUpdateMs <= 0) return;
+    const double growth = updateMs / fullParkUpdateMs;
+    fmt::print("{:<26} update {:.1f} times the full park's{}\n", "", growth, growth > kCrowdGrowth ? " OVER" : "");
 }
 
 // The levels come round several times, and each is drawn.

@@ -2,11 +2,15 @@
 
 #include <gmpxx.h>
 
+#include "play/saves.h"
+
 namespace quindle::park {
 namespace {
 
 constexpr const char* kFortune = "123456789012345678901234567890";
 constexpr int kFirstTicket = 10;
+// A launch brings back no more tourists than this.
+constexpr int kMostTouristsKept = 100;
 
 mpz_class Amount(const Json& text) {
     return mpz_class(text.AsString().empty() ? "0" : text.AsString());
@@ -109,6 +113,34 @@ TEST(PlayPark, QuittingInTheMiddleOfAPaymentKeepsWhatWasPaid) {
     EXPECT_NE(Visit(game, kGatePad, 0.6f)["money"], "100");
     game.Quit();
     EXPECT_EQ(SavedMoney(game), 100);
+}
+
+// What a relaunch must find as it was: the pads, levels and unlocks of every slot, and the seat and profit upgrades.
+Json SavedBuilding(Game& game) {
+    return Json::Record({{"slots", Json::Parse(game.Pref("rides_inst").AsString())["allRides"]},
+                         {"upgrades", game.Pref("rides_up_attr")}});
+}
+
+TEST(PlayPark, QuittingAtAnyMomentComesBackToTheSamePark) {
+    Game game;
+    Load(game, SaveAt(Stage::Middle));
+    game.Boot();
+    for (const int seconds : {20, 45, 70, 95}) {
+        game.Do("play game {}", seconds);
+        game.Quit();
+        const Json wallet = game.Pref("coin_cnt_big"), building = SavedBuilding(game);
+        const mpz_class money = SavedMoney(game);
+        const auto tourists = Json::Parse(game.Pref("tourist_data").AsString())["lstTouristData"].items().size();
+
+        EXPECT_EQ(game.Boot()["money"], wallet) << seconds;
+        game.Wait(2);  // for the tourists, who come back over several frames
+        EXPECT_EQ(CountActive(game, "Tourist"), std::min<int>(tourists, kMostTouristsKept)) << seconds;
+        game.Quit();
+        EXPECT_EQ(SavedBuilding(game), building) << seconds;
+        EXPECT_GE(SavedMoney(game), money) << "only tickets may have been sold meanwhile";
+        game.Boot();
+    }
+    ExpectNoErrors(game);
 }
 
 TEST(PlayPark, AWindowThatOpensAsTheBusLeavesGoesAndAStarLevelIsRewardedOnTheNextVisit) {

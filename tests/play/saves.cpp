@@ -22,23 +22,42 @@ Json MiddleSave() {
                     Json::Record({{"cur_lv", 7}, {"coin_cnt_big", "30000"}, {"island_star_cnt", 250}, {"gem_cnt", 9}}));
 }
 
-Json LateSave() {
+std::vector<int> EverySlot() {
     std::vector<int> slots;
     for (const Json& row : Assets::Require<JsonAsset>("tables/slot_unlock")->json.items()) {
         slots.push_back(row["numSlot"].AsInt());
     }
-    // The last ride and some staff are left to buy.
-    for (const int slot : {1301, 1303, 1203, 9903, 11003}) std::erase(slots, slot);
+    return slots;
+}
+
+Json LateSave(const std::vector<int>& slots) {
     return Building(slots, Json::Record({{"cur_lv", 41},
                                          {"coin_cnt_big", "40000000"},
                                          {"gem_cnt", 300},
                                          {"guide_mark", std::string(park::kTutorialSteps, '1')}}));
 }
 
+Json LateSave() {
+    std::vector<int> slots = EverySlot();
+    // The last ride and some staff are left to buy.
+    for (const int slot : {1301, 1303, 1203, 9903, 11003}) std::erase(slots, slot);
+    return LateSave(slots);
+}
+
 }  // namespace
 
 Json SaveAt(Stage stage) {
-    return stage == Stage::Fresh ? Json::Record() : stage == Stage::Middle ? MiddleSave() : LateSave();
+    switch (stage) {
+        case Stage::Fresh:
+            return Json::Record();
+        case Stage::Middle:
+            return MiddleSave();
+        case Stage::Late:
+            return LateSave();
+        case Stage::Complete:
+            return LateSave(EverySlot());
+    }
+    return Json::Record();
 }
 
 void Load(Game& game, const Json& save) {
@@ -57,7 +76,7 @@ void ExpectToCarryOn(Game& game) {
 }
 
 void PrintTo(Stage stage, std::ostream* out) {
-    *out << std::array{"Fresh", "Middle", "Late"}[static_cast<int>(stage)];
+    *out << std::array{"Fresh", "Middle", "Late", "Complete"}[static_cast<int>(stage)];
 }
 
 }  // namespace quindle

@@ -5,8 +5,9 @@
 
 namespace quindle {
 
-// In the middle one the tutorial is still under way; the late one has nearly everything built and staffed.
-enum class Stage { Fresh, Middle, Late };
+// In the middle one the tutorial is still under way; the late one has nearly everything built and staffed, the
+// complete one everything.
+enum class Stage { Fresh, Middle, Late, Complete };
 
 // The preferences by key.
 Json SaveAt(Stage stage);

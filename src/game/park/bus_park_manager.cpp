@@ -106,7 +106,6 @@ void BusParkManager::OnStart() {
     CheckParkOpened();
 }
 
-// The timers and subscriptions end with this component.
 void BusParkManager::InitControl() {
     ui::Timers::inst()->Add(kAutoSaveSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoSaveTick});
     ui::Timers::inst()->Add(kTourIdeaSeconds, ui::Timers::kForever, {this, &BusParkManager::OnAutoCheckTourIdea});
@@ -118,6 +117,26 @@ void BusParkManager::InitControl() {
     MsgType::RIDES_UNLOCKED.Add(this, &BusParkManager::OnRidesUnlock);
     MsgType::STAR_LEVEL_CHANGE.Add(this, &BusParkManager::OnStarLevelChange);
     if (AdGlobalBuffer::inst()->durExciting() > 0) OnExcitingChange(true);
+}
+
+// Handlers go dead with their owner anyway; releasing them first keeps a manager that is being torn down from
+// hearing the tourists who leave in the same teardown.
+void BusParkManager::ReleaseControl() {
+    ui::Timers::inst()->Remove({this, &BusParkManager::OnAutoSaveTick});
+    ui::Timers::inst()->Remove({this, &BusParkManager::OnAutoCheckTourIdea});
+    ui::Timers::inst()->Remove({this, &BusParkManager::DelayShowStarLevelUp});
+    MsgType::TOURIST_JOIN_PARK.Remove(this, &BusParkManager::OnTouristJoinPark);
+    MsgType::TOURIST_LEAVE_PARK.Remove(this, &BusParkManager::OnTouristLeavePark);
+    MsgType::APPLY_CHECKING_JOIN_BUS.Remove(this, &BusParkManager::OnApplyCheckingJoinBus);
+    MsgType::SEGWAY_CHANGE.Remove(this, &BusParkManager::OnSegwayChange);
+    MsgType::TOURIST_EXICTING_CHANGE.Remove(this, &BusParkManager::OnExcitingChange);
+    MsgType::RIDES_UNLOCKED.Remove(this, &BusParkManager::OnRidesUnlock);
+    MsgType::STAR_LEVEL_CHANGE.Remove(this, &BusParkManager::OnStarLevelChange);
+}
+
+void BusParkManager::OnDestroy() {
+    ReleaseControl();
+    SingletonMonoBase::OnDestroy();
 }
 
 void BusParkManager::Init() {

@@ -64,11 +64,13 @@ public:
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnDestroy() override;
 
 private:
     BalanceTables ParseTables() const;
     void LoadTemplateData();
     void InitControl();
+    void ReleaseControl();
     void SaveNow(bool byTicker);
 
     void OnAutoSaveTick() { AutoSave(true); }

@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
+#include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/avatar/park_vehicles.h"
 #include "game/park/bus_park_manager.h"
@@ -21,6 +22,7 @@
 #include "game/park/tourists/fake_tourist.h"
 #include "game/park/tourists/tourist.h"
 #include "game/park/widgets/park_widgets.h"
+#include "game/screens/park/idle_main_window.h"
 #include "game/state/bus_park_model.h"
 #include "support/test_world.h"
 #include "windows/window_manager.h"
@@ -38,7 +40,7 @@ protected:
         Json records = Json::Array();
         for (int slot : openSlots) records.Push(Json::Record({{"numSlot", slot}, {"lv", 1}, {"utcUnlocked", "1"}}));
         Prefs::SetString("rides_inst", Json::Record({{"allRides", records}}).Dump());
-        Prefs::SetString("guide_mark", std::string(66, '1'));
+        Prefs::SetString("guide_mark", _guideMarks);
         Device::OverrideCountry("US");  // no consent screen
         Application::Boot();
         RunSeconds(6);
@@ -75,6 +77,9 @@ protected:
         pad->InitProbe(_row, nullptr);
         return *pad;
     }
+
+    // Every tutorial step is done unless a test reopens one.
+    std::string _guideMarks = std::string(66, '1');
 
 private:
     RidesSlotInfo _row;
@@ -215,6 +220,31 @@ TEST_F(ParkCore, ComingTwicePassesTheLevelOnce) {
     EXPECT_TRUE(GamingCenter::joinedIdle());
     EXPECT_EQ(Prefs::GetInt("cur_lv"), 2);
     EXPECT_FALSE(DingBusBerth::inst()->object()->IsActive());
+}
+
+TEST_F(ParkCore, TheCollectingHintStaysTwoSecondsAndGoesAtTheFirstTouchOrPile) {
+    _guideMarks[static_cast<size_t>(GUIDE_ID::PICK_MONEY)] = '0';
+    EnterPark();
+    const auto gesture = [] {
+        return dynamic_cast<UI::Game::UIIdleMainFrame&>(*IdleMainWindow::inst()->contentPane()).ctrlGesture;
+    };
+    const auto hint = [&] { return gesture()->page(); };
+    ASSERT_EQ(BusParkGlobal::gameLv(), 2);
+    ASSERT_EQ(hint(), 0);
+    for (int frame = 0; frame < 3 * 45 && hint() == 0; ++frame) RunFrames();
+    ASSERT_EQ(hint(), 1);
+
+    Input::Press({270, 700});
+    RunFrames();
+    Input::Release();
+    RunSeconds(1.5f);
+    EXPECT_EQ(hint(), 1) << "a touch ends it no sooner than two seconds after it showed";
+    RunSeconds(0.6f);
+    EXPECT_EQ(hint(), 0);
+
+    gesture()->SetPage(1);
+    MsgType::MONEY_SUCKED(0);
+    EXPECT_EQ(hint(), 0) << "collecting a pile ends it at once";
 }
 
 TEST_F(ParkCore, TheJoystickWorksOnlyWhileNobodyHoldsIt) {

@@ -123,6 +123,8 @@ private:
     void PlayJoy();
 
     static inline std::vector<Tourist*> _lstAllTourists;
+    // Reused by every round of wishes.
+    static inline std::vector<Tourist*> _lstBoredTours;
 
     TouristRecord _dataTour;
     Ref<Rides> _ridesDesired;

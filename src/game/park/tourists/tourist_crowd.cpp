@@ -86,16 +86,16 @@ void Tourist::EnsureRidesLess(int num, int idx) {
 
 void Tourist::RdmShowBoredTouristWish() {
     if (BusParkGlobal::gameLv() < kFirstLevelOfWishes) return;
-    std::vector<Tourist*> bored;
-    std::ranges::copy_if(_lstAllTourists, std::back_inserter(bored), [](const Tourist* tourist) {
+    std::ranges::copy_if(_lstAllTourists, std::back_inserter(_lstBoredTours), [](const Tourist* tourist) {
         return tourist->hasJoinPark() && !tourist->isLeaving() && !tourist->ridesDesired() &&
                tourist->speed() < kBoredBelowSpeed && GuideCamProbe::IsTargetInScreen(tourist->Position());
     });
-    Shuffle(bored);
-    for (Tourist* tourist : bored) {
+    Shuffle(_lstBoredTours);
+    for (Tourist* tourist : _lstBoredTours) {
         const Rides* wish = RidesManager::inst()->RdmRecommend(tourist);
-        if (wish && TouristBubble::PopIdea(tourist->object(), wish->idx)) return;
+        if (wish && TouristBubble::PopIdea(tourist->object(), wish->idx)) break;
     }
+    _lstBoredTours.clear();
 }
 
 void Tourist::AutoServiceTick(float seconds) {

@@ -82,6 +82,8 @@ void InternalSdkManager::InitCommonSdk() {
         CommonManager::inst()->InitInstallUtc();
         CommonManager::inst()->InitInstallCountry();
     });
+    // Our log keeps no stack traces.
+    Log::AddHook([](Log::Level level, std::string_view line) { OnLogCallback(line, "", level); });
 }
 
 void InternalSdkManager::InitInternalEventSdk() {

@@ -16,6 +16,10 @@ void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args)
 int ErrorCount();
 // Hands every line to the listener as well; an empty one ends that.
 void SetListener(std::function<void(Level, std::string_view)> listener);
+// Hooks that hear every line besides the listener, such as a crash reporter. Adding one twice adds it once.
+using Hook = void (*)(Level level, std::string_view line);
+void AddHook(Hook hook);
+void RemoveHook(Hook hook);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

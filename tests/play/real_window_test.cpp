@@ -139,6 +139,7 @@ TEST_F(RealWindow, WhatIsMissingIsSaidInOneSentence) {
     expectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3");
     std::filesystem::copy(ProgramFolder() / "quindle", Path("quindle"));
     expectRefusal(GameCommand("", Path("")), "content");
+    expectRefusal(GameCommand() + " --scene Nowhere", "scene");
 }
 
 }  // namespace

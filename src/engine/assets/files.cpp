@@ -11,12 +11,19 @@ namespace {
 struct PendingRead {
     std::future<std::optional<std::string>> bytes;
     Callback<void(std::optional<std::string>)> onRead;
+    int frame = 0;
 };
 
 std::vector<PendingRead> pendingReads;
 
+// A read begun in this frame, before this phase or in one of these answers, waits for the next.
 void AnswerReads() {
+    std::vector<PendingRead> due, waiting;
     for (PendingRead& read : std::exchange(pendingReads, {})) {
+        (read.frame == Time::FrameCount() ? waiting : due).push_back(std::move(read));
+    }
+    pendingReads = std::move(waiting);
+    for (PendingRead& read : due) {
         Guarded("A file's reader", [&read] { read.onRead(read.bytes.get()); });
     }
 }
@@ -47,7 +54,8 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void ReadFileAsync(std::filesystem::path path, Callback<void(std::optional<std::string>)> onRead) {
-    pendingReads.push_back({std::async(std::launch::async, ReadFile, std::move(path)), std::move(onRead)});
+    pendingReads.push_back(
+        {std::async(std::launch::async, ReadFile, std::move(path)), std::move(onRead), Time::FrameCount()});
 }
 
 std::filesystem::path ProgramFolder() {

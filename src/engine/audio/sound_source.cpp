@@ -111,16 +111,20 @@ void SoundSource::AdvanceClip(float delta) {
     }
 }
 
-void SoundSource::Tune(Voice& voice, float volumeScale, float voicePitch) const {
-    float gain = mute ? 0 : volume * volumeScale * SoundDevice::GroupVolume(group);
-    float pan = 0;
+SoundSource::Hearing SoundSource::Heard() const {
+    Hearing hearing{mute ? 0 : volume * SoundDevice::GroupVolume(group), 0};
     if (spatialBlend > 0 && !listeners.empty()) {
         const SceneObject& ear = *listeners.back()->object();
         const Vec3 away = Position() - ear.Position();
-        gain *= 1 - Clamp01(spatialBlend) * InverseLerp(range.x, range.y, Length(away));
-        pan = Clamp01(spatialBlend) * glm::dot(away, ear.Right()) / std::max({Length(away), range.x, 1.0f});
+        hearing.gain *= 1 - Clamp01(spatialBlend) * InverseLerp(range.x, range.y, Length(away));
+        hearing.pan = Clamp01(spatialBlend) * glm::dot(away, ear.Right()) / std::max({Length(away), range.x, 1.0f});
     }
-    voice.Tune(gain, voicePitch, pan);
+    return hearing;
+}
+
+void SoundSource::Tune(Voice& voice, float volumeScale, float voicePitch) const {
+    const Hearing hearing = Heard();
+    voice.Tune(hearing.gain * volumeScale, voicePitch, hearing.pan);
 }
 
 }  // namespace quindle

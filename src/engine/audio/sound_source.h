@@ -47,6 +47,12 @@ public:
     float spatialBlend = 0;
     Vec2 range{5, 30};
 
+    // How loud the clip is heard, before any one-shot's own scale, and its pan from -1, left, to 1, right.
+    struct Hearing {
+        float gain, pan;
+    };
+    Hearing Heard() const;
+
     // Raised for every clip and one-shot that starts, with its volume: 0 when muted.
     static inline Delegate<void(const SoundClip&, float)> onPlayed;
 

@@ -45,6 +45,28 @@ TEST(SoundSource, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(SoundSource, FadesWithDistanceBetweenItsRangeAndPansToTheSideOfTheEar) {
+    Spawn(R"({"at": [0, 0, 0], "turn": [0, 90, 0], "SoundListener": {}})");
+    SoundSource* source =
+        Spawn(R"({"SoundSource": {"spatialBlend": 1, "range": [5, 25], "volume": 0.5}})")->Get<SoundSource>();
+    // The ear looks along +x, so its right is -z.
+    const struct {
+        Vec3 at;
+        float gain, pan;
+    } cases[] = {{{3, 0, 0}, 0.5f, 0}, {{0, 0, -15}, 0.25f, 1}, {{0, 0, 15}, 0.25f, -1}, {{40, 0, 0}, 0, 0}};
+    for (const auto& [at, gain, pan] : cases) {
+        source->object()->SetPosition(at);
+        EXPECT_NEAR(source->Heard().gain, gain, 0.001f) << at.x << ", " << at.z;
+        EXPECT_NEAR(source->Heard().pan, pan, 0.001f) << at.x << ", " << at.z;
+    }
+    source->spatialBlend = 0;
+    EXPECT_NEAR(source->Heard().gain, 0.5f, 0.001f);
+    source->group = MixerGroup::Music;
+    EXPECT_LT(source->Heard().gain, 0.5f);
+    source->mute = true;
+    EXPECT_EQ(source->Heard().gain, 0);
+}
+
 TEST(SoundDevice, PlaysAVoiceAndSurvivesClosingUnderIt) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     ASSERT_TRUE(SoundDevice::Open());

@@ -142,12 +142,18 @@ TEST(SceneLoads, SpareSurvivorsAndLeaveTheOldSceneWhenTheyFail) {
 
     const auto bad = Scene::LoadOverFrames("bad");
     const auto next = Scene::LoadOverFrames("next");
+    int done = 0;
+    next->onDone.Add(nullptr, [&done] { ++done; });
     next->mayTakeOver = false;
+    EXPECT_EQ(next->progress, 0);
     RunFrames(10);
     EXPECT_TRUE(bad->failed && old && !next->isDone);
+    EXPECT_FLOAT_EQ(next->progress, 0.9f);
     next->mayTakeOver = true;
     RunFrames(2);
     EXPECT_TRUE(next->isDone && !old && Scene::Find("kept") && Scene::Find("next"));
+    EXPECT_EQ(next->progress, 1);
+    EXPECT_EQ(done, 1);
 }
 
 TEST(AssetPacks, UnloadWithOrWithoutTheirObjectsAndRefuseTruncation) {

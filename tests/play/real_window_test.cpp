@@ -227,9 +227,10 @@ TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUnti
 
     // The garage fades in and out, taking no touches meanwhile, and tells of itself only in the picture. Its button
     // slides in after the launch, and a touch that misses it starts the run.
+    // The loading screen's sky has the button's blue; its empty progress bar tells the run's screen.
     const auto showsGarageButton = [this] {
-        const Rgb face = Pixel(149, 53);
-        return face.r < 120 && face.b > 230;
+        const Rgb face = Pixel(149, 53), bar = Pixel(120, 18);
+        return face.r < 120 && face.b > 230 && bar.r < 60 && bar.g < 70 && bar.b > 80 && bar.b < 110;
     };
     const auto showsInUse = [this] {
         const Rgb blue = Pixel(kUseBusX, kUseBusY);

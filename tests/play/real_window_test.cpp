@@ -31,6 +31,7 @@ constexpr const char* kTryAgain = "90 200";
 // Below the garage's close button, which opens over it.
 constexpr const char* kGarage = "155 45";
 constexpr const char* kNextBus = "165 133";
+constexpr const char* kLastBus = "15 133";
 // "In use", or "Drive it" for another bus of one's own.
 constexpr int kUseBusX = 60, kUseBusY = 235;
 const std::string kUseBus = fmt::format("{} {}", kUseBusX, kUseBusY);
@@ -226,8 +227,8 @@ TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUnti
     ASSERT_TRUE(Eventually([&] { return HasReported("zenk_first_login"); })) << Read("log");
 
     // The garage fades in and out, taking no touches meanwhile, and tells of itself only in the picture. Its button
-    // slides in after the launch, and a touch that misses it starts the run.
-    // The loading screen's sky has the button's blue; its empty progress bar tells the run's screen.
+    // slides in after the launch, and a touch that misses it starts the run. The loading screen's sky has the
+    // button's blue, but not the run's empty progress bar.
     const auto showsGarageButton = [this] {
         const Rgb face = Pixel(149, 53), bar = Pixel(120, 18);
         return face.r < 120 && face.b > 230 && bar.r < 60 && bar.g < 70 && bar.b > 80 && bar.b < 110;
@@ -240,23 +241,28 @@ TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUnti
         const Rgb green = Pixel(kUseBusX, kUseBusY);
         return green.r < 150 && green.g > 180 && green.b < 120;
     };
+    const auto showsGarage = [this] {
+        const Rgb close = Pixel(159, 60);
+        return close.r > 200 && close.g < 130 && close.b < 120;
+    };
+    // The picture may lag behind the clicks, so each looks at it afresh; a bus too far is stepped back from.
+    bool used = false;
     ASSERT_TRUE(Eventually(
         [&] {
-            if (showsInUse()) return true;
-            if (showsGarageButton()) Mouse("click", kGarage);
+            if (showsDriveIt()) {
+                Mouse("click", kUseBus);
+                used = true;
+            } else if (showsGarage()) {
+                Mouse("click", showsInUse() ? kNextBus : kLastBus);
+            } else if (used) {
+                return true;
+            } else if (showsGarageButton()) {
+                Mouse("click", kGarage);
+            }
             return false;
         },
-        1s));
-    // A click too many goes once round the buses.
-    ASSERT_TRUE(ClickUntil(kNextBus, showsDriveIt));
-    ASSERT_TRUE(Eventually(
-        [&] {
-            if (!showsDriveIt()) return true;
-            Mouse("click", kUseBus);
-            return false;
-        },
-        1s));
-
+        1500ms));
+    // Once the garage has gone, a touch starts the run.
     ASSERT_TRUE(ClickUntil(kThumb, [&] { return HasReported("game_start"); })) << Read("events.jsonl");
     ASSERT_TRUE(ClickUntil(kRestart, [&] { return HasReported("RESTART_BUS"); })) << Read("events.jsonl");
 

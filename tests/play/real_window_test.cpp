@@ -23,6 +23,18 @@ constexpr const char* kSize = "180x320";
 constexpr const char* kThumb = "167 160";
 // "Skip to the next level" on the settle window.
 constexpr const char* kSkipToNext = "90 276";
+constexpr const char* kRestart = "163 18";
+constexpr const char* kRevive = "118 72";
+// "Collect" on the video that pays a reward; it takes touches only once the video has run to its end.
+constexpr const char* kCollect = "90 291";
+constexpr const char* kTryAgain = "90 200";
+// Below the garage's close button, which opens over it.
+constexpr const char* kGarage = "155 45";
+constexpr const char* kNextBus = "165 133";
+constexpr const char* kLastBus = "15 133";
+// "In use", or "Drive it" for another bus of one's own.
+constexpr int kUseBusX = 60, kUseBusY = 235;
+const std::string kUseBus = fmt::format("{} {}", kUseBusX, kUseBusY);
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause = 50ms) {
     for (const auto end = std::chrono::steady_clock::now() + 300s; !condition(); std::this_thread::sleep_for(pause)) {
@@ -63,11 +75,17 @@ private:
     pid_t _id;
 };
 
+struct Rgb {
+    int r, g, b;
+};
+
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        _server.emplace(fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 {}x24 >'{}' 2>/dev/null", kSize,
-                                    Path("display")));
+        // The server keeps its picture in a file, where a pixel can be read as the player sees it.
+        _server.emplace(
+            fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -fbdir '{}' -screen 0 {}x24 >'{}' 2>/dev/null",
+                        Path(""), kSize, Path("display")));
         ASSERT_TRUE(Eventually([this] { return Read("display").ends_with('\n'); })) << "Xvfb did not start";
         setenv("DISPLAY", fmt::format(":{}", std::stoi(Read("display"))).c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
@@ -81,6 +99,54 @@ protected:
     bool HasReported(std::string_view event) const {
         return Read("events.jsonl").find(fmt::format("\"{}\"", event)) != std::string::npos;
     }
+    int Reports(std::string_view event) const {
+        const std::string all = Read("events.jsonl"), name = fmt::format("\"name\":\"{}\"", event);
+        int count = 0;
+        for (size_t at = all.find(name); at != std::string::npos; at = all.find(name, at + 1)) ++count;
+        return count;
+    }
+    // Its first report, or nothing.
+    std::string Report(std::string_view event) const {
+        std::istringstream lines(Read("events.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(fmt::format("\"name\":\"{}\"", event)) != std::string::npos) return line;
+        }
+        return "";
+    }
+
+    // The picture on the display, which the server keeps in XWD form: 32 bits a pixel, blue first.
+    Rgb Pixel(int x, int y) const {
+        const std::string picture = Read("Xvfb_screen0");
+        const auto field = [&picture](int index) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(picture.data()) + 4 * index;
+            return bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+        };
+        Require(picture.size() > 100 && field(11) == 32, "the display's picture cannot be read");
+        const size_t at = field(0) + 12 * field(19) + y * field(12) + 4 * x;
+        Require(at + 3 <= picture.size(), "the display is smaller than the window");
+        const auto channel = [&](int offset) { return static_cast<unsigned char>(picture[at + offset]); };
+        return {channel(2), channel(1), channel(0)};
+    }
+    // How far the little bus on the run's progress bar has come, as the column of its nose.
+    int BarProgress() const {
+        constexpr int kRow = 18, kBarStart = 57, kFlag = 128;
+        int nose = 0;
+        for (int x = kBarStart; x < kFlag; ++x) {
+            const Rgb colour = Pixel(x, kRow);
+            if (colour.r > 200 && colour.g > 100 && colour.b < 120) nose = x;
+        }
+        return nose;
+    }
+
+    // Holds through the first level's stations and lets go over the bay, where the bus comes down in the water.
+    void Ditch() {
+        // The bar's column for the middle of the bay: a release two seconds either side still ends there.
+        constexpr int kOverTheBay = 113;
+        Mouse("mousedown");
+        ASSERT_TRUE(Eventually([this] { return BarProgress() >= kOverTheBay; }, 20ms)) << Read("log");
+        Mouse("mouseup");
+        ASSERT_TRUE(Eventually([this] { return HasReported("traffic_accident"); })) << Read("events.jsonl");
+    }
 
     std::string GameCommand(std::string_view environment = "", const std::filesystem::path& folder = ProgramFolder()) {
         return fmt::format("env {} '{}' --size {} --data-dir '{}' 2>'{}'", environment, (folder / "quindle").string(),
@@ -89,6 +155,15 @@ protected:
 
     static void Mouse(std::string_view action, std::string_view at = kThumb) {
         Require(Process(fmt::format("xdotool mousemove {} {} 1", at, action)).Wait() == 0, "xdotool failed");
+    }
+    // Clicks there until the click has had its effect: a button may take touches only some time after it shows.
+    static bool ClickUntil(std::string_view at, const std::function<bool()>& effect) {
+        return Eventually(
+            [&] {
+                Mouse("click", at);
+                return effect();
+            },
+            500ms);
     }
 
 private:
@@ -125,6 +200,87 @@ TEST_F(RealWindow, TheFirstLevelIsWonAndTheNextBegunWithTheMouseAndSavedOnClosin
 
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_EQ(PrefsDatabase(Path("prefs.db")).ReadAll()["cur_lv"], PrefValue(int64_t{2})) << Read("events.jsonl");
+    EXPECT_THAT(Read("log"), MatchesRegex("(\\[(info|warning)\\] [^\n]*\n)*"));
+}
+
+TEST_F(RealWindow, AWreckIsRebornAndAReviveVideoWatchedToTheEndBringsItsRidersToTheSettle) {
+    Process game(GameCommand());
+    ASSERT_TRUE(Eventually([&] { return HasReported("zenk_first_login"); })) << Read("log");
+    Ditch();
+    // The offer shows when the bus stands at its rebirth point.
+    ASSERT_TRUE(ClickUntil(kRevive, [&] { return HasReported("ad_showed"); })) << Read("events.jsonl");
+    EXPECT_THAT(Report("ad_showed"), testing::HasSubstr(R"("scene":"scn_video_recover")"));
+    ASSERT_TRUE(ClickUntil(kCollect, [&] { return HasReported("ad_close"); })) << Read("events.jsonl");
+
+    // Nobody would be aboard at the gate without the revive, and the level would fail.
+    Mouse("mousedown");
+    ASSERT_TRUE(Eventually([&] { return HasReported("game_end"); })) << Read("events.jsonl");
+    Mouse("mouseup");
+    EXPECT_THAT(Report("game_end"), testing::HasSubstr(R"("fail":0)"));
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(PrefsDatabase(Path("prefs.db")).ReadAll()["cur_lv"], PrefValue(int64_t{2}));
+}
+
+TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUntilTriedAgain) {
+    PrefsDatabase(Path("prefs.db")).Write({{"bus_buy_info", int64_t{0b11}}}, {"bus_buy_info"});
+    Process game(GameCommand());
+    ASSERT_TRUE(Eventually([&] { return HasReported("zenk_first_login"); })) << Read("log");
+
+    // The garage fades in and out, taking no touches meanwhile, and tells of itself only in the picture. Its button
+    // slides in after the launch, and a touch that misses it starts the run. The loading screen's sky has the
+    // button's blue, but not the run's empty progress bar.
+    const auto showsGarageButton = [this] {
+        const Rgb face = Pixel(149, 53), bar = Pixel(120, 18);
+        return face.r < 120 && face.b > 230 && bar.r < 60 && bar.g < 70 && bar.b > 80 && bar.b < 110;
+    };
+    const auto showsInUse = [this] {
+        const Rgb blue = Pixel(kUseBusX, kUseBusY);
+        return blue.r < 130 && blue.b > 200;
+    };
+    const auto showsDriveIt = [this] {
+        const Rgb green = Pixel(kUseBusX, kUseBusY);
+        return green.r < 150 && green.g > 180 && green.b < 120;
+    };
+    const auto showsGarage = [this] {
+        const Rgb close = Pixel(159, 60);
+        return close.r > 200 && close.g < 130 && close.b < 120;
+    };
+    // The picture may lag behind the clicks, so each looks at it afresh; a bus too far is stepped back from.
+    bool used = false;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            if (showsDriveIt()) {
+                Mouse("click", kUseBus);
+                used = true;
+            } else if (showsGarage()) {
+                Mouse("click", showsInUse() ? kNextBus : kLastBus);
+            } else if (used) {
+                return true;
+            } else if (showsGarageButton()) {
+                Mouse("click", kGarage);
+            }
+            return false;
+        },
+        1500ms));
+    // Once the garage has gone, a touch starts the run.
+    ASSERT_TRUE(ClickUntil(kThumb, [&] { return HasReported("game_start"); })) << Read("events.jsonl");
+    ASSERT_TRUE(ClickUntil(kRestart, [&] { return HasReported("RESTART_BUS"); })) << Read("events.jsonl");
+
+    Ditch();
+    EXPECT_EQ(Reports("game_start"), 2);
+    // No revive: the offer goes away while the finger drives the reborn bus to the gate.
+    Mouse("mousedown");
+    ASSERT_TRUE(Eventually([&] { return HasReported("game_end"); })) << Read("events.jsonl");
+    Mouse("mouseup");
+    EXPECT_THAT(Report("game_end"), testing::HasSubstr(R"("fail":1)"));
+    // Once the fail window has gone, the same click starts the level again.
+    ASSERT_TRUE(ClickUntil(kTryAgain, [&] { return Reports("game_start") == 3; })) << Read("events.jsonl");
+    EXPECT_EQ(Reports("game_end"), 1);
+
+    EXPECT_EQ(game.Stop(), 0);
+    PrefTable save = PrefsDatabase(Path("prefs.db")).ReadAll();
+    EXPECT_EQ(save["bus_using"], PrefValue(int64_t{1}));
+    EXPECT_NE(save["cur_lv"], PrefValue(int64_t{2}));
     EXPECT_THAT(Read("log"), MatchesRegex("(\\[(info|warning)\\] [^\n]*\n)*"));
 }
 

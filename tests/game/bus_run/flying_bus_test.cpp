@@ -120,6 +120,15 @@ TEST_F(FlyingBus, SwellsWithinItsLimitAndShrinksAsRidersGetOff) {
     EXPECT_TRUE(Near(PassengerMover::all().front()->Position(), {-20, 0, 0}));
 }
 
+TEST_F(FlyingBus, LetsItsRidersOffAtTheGateWhereNoRunIsManaged) {
+    Build();
+    Board(3);
+    Bus::inst()->posEnding = {-20, 0, 0};
+    Bus::inst()->UnloadAll();
+    RunSeconds(3);
+    EXPECT_EQ(Count(SIT), 0);
+}
+
 TEST_F(FlyingBus, LeavesRunnersBehindAndForgetsRidersDestroyedWithIt) {
     Build();
     auto* station = Spawn(R"({"at": [60, 0, 0], "RectSlotArea": {},

@@ -115,8 +115,8 @@ void Bus::UnloadAll() {
     OpenTheDoor(true);
     if (PassengerMover::Unaboard()) {
         MsgType::GAME_FAIL();
-    } else {
-        BusGameManager::inst()->OnSettle();
+    } else if (BusGameManager* manager = BusGameManager::inst()) {
+        manager->OnSettle();
     }
 }
 

@@ -77,6 +77,15 @@ bool SphereMeetsBox(const PlacedShape& sphere, const PlacedShape& box) {
     return outside.length() <= sphere.shape->getMargin() + cuboid.getMargin() + kTouching;
 }
 
+// A capsule is a segment grown by its radius, which is its margin.
+bool SphereMeetsCapsule(const PlacedShape& sphere, const PlacedShape& capsule) {
+    const auto& pill = *static_cast<const btCapsuleShape*>(capsule.shape);
+    const btVector3 centre = capsule.pose.invXform(sphere.pose.getOrigin());
+    btVector3 nearest(0, 0, 0);
+    nearest[pill.getUpAxis()] = btClamped(centre[pill.getUpAxis()], -pill.getHalfHeight(), pill.getHalfHeight());
+    return centre.distance(nearest) <= sphere.shape->getMargin() + pill.getMargin() + kTouching;
+}
+
 // Most triggers meet spheres, and for those the answer needs no search: the same one the search gives, for less.
 std::optional<bool> PlainOverlap(const PlacedShape& a, const PlacedShape& b) {
     const int kinds[] = {a.shape->getShapeType(), b.shape->getShapeType()};
@@ -86,6 +95,8 @@ std::optional<bool> PlainOverlap(const PlacedShape& a, const PlacedShape& b) {
     }
     if (kinds[0] == SPHERE_SHAPE_PROXYTYPE && kinds[1] == BOX_SHAPE_PROXYTYPE) return SphereMeetsBox(a, b);
     if (kinds[0] == BOX_SHAPE_PROXYTYPE && kinds[1] == SPHERE_SHAPE_PROXYTYPE) return SphereMeetsBox(b, a);
+    if (kinds[0] == SPHERE_SHAPE_PROXYTYPE && kinds[1] == CAPSULE_SHAPE_PROXYTYPE) return SphereMeetsCapsule(a, b);
+    if (kinds[0] == CAPSULE_SHAPE_PROXYTYPE && kinds[1] == SPHERE_SHAPE_PROXYTYPE) return SphereMeetsCapsule(b, a);
     return std::nullopt;
 }
 

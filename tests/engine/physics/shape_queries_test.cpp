@@ -15,8 +15,8 @@ struct Placement {
 };
 
 // The quick answers for spheres must be those of the general search that a moving shape takes, at edges and corners,
-// on rounded margins, and for boxes too thin to keep their whole margin.
-TEST(ShapeQueries, SpheresMeetBoxesAndSpheresAsTheGeneralSearchSays) {
+// on rounded margins, for boxes too thin to keep their whole margin, and against spheres and capsules of both kinds.
+TEST(ShapeQueries, SpheresMeetBoxesSpheresAndCapsulesAsTheGeneralSearchSays) {
     const Placement placements[] = {
         {{0, 0, 0}, 0.25f, {1, 1, 1}, 0},
         {{1.2f, 0, 0}, 0.25f, {1, 1, 1}, 0},
@@ -45,8 +45,14 @@ TEST(ShapeQueries, SpheresMeetBoxesAndSpheresAsTheGeneralSearchSays) {
         EXPECT_EQ(Overlap(cuboid, sphere), expected);
 
         const btSphereShape other(placement.halfBox.x());
-        const PlacedShape second{&other, cuboid.pose};
-        EXPECT_EQ(Overlap(sphere, second), SweptOverlap(sphere, still, second));
+        const btCapsuleShape pill(placement.halfBox.x(), placement.halfBox.y() * 2);
+        const btCapsuleShapeZ lyingPill(placement.halfBox.x(), placement.halfBox.z() * 2);
+        for (const btCollisionShape* shape :
+             std::initializer_list<const btCollisionShape*>{&other, &pill, &lyingPill}) {
+            const PlacedShape second{shape, cuboid.pose};
+            EXPECT_EQ(Overlap(sphere, second), SweptOverlap(sphere, still, second)) << shape->getName();
+            EXPECT_EQ(Overlap(second, sphere), SweptOverlap(sphere, still, second)) << shape->getName();
+        }
     }
 }
 

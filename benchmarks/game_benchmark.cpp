@@ -21,10 +21,12 @@ std::string Against(const Json& value, double budget) {
 void Report(std::string_view what, const Json& bench) {
     const Json &frame = bench["frame_ms"], &work = bench["main_thread_ms"];
     fmt::print(
-        "{:<26} frame {} / p99 {} ms, main thread {:.1f} / {:.1f} ms, update {} ms, {} triangles, {} draws, {} MB\n",
+        "{:<26} frame {} / p99 {} ms, main thread {:.1f} / {:.1f} ms, update {} ms ({:.2f} ms of processor time), {} "
+        "triangles, {} draws, {} MB\n",
         what, Against(frame["median"], kMedianFrameMs), Against(frame["p99"], kSlowFrameMs), work["median"].AsDouble(),
-        work["p99"].AsDouble(), Against(bench["update_ms"]["median"], kUpdateMs), bench["triangles"].AsInt(),
-        bench["draw_calls"].AsInt(), Against(bench["rss_mb"], kMemoryMb));
+        work["p99"].AsDouble(), Against(bench["update_ms"]["median"], kUpdateMs),
+        bench["update_work_ms"]["median"].AsDouble(), bench["triangles"].AsInt(), bench["draw_calls"].AsInt(),
+        Against(bench["rss_mb"], kMemoryMb));
     const Json::Items& hitches = bench["hitches"].items();
     const auto worst = std::ranges::max_element(hitches, {}, [](const Json& hitch) { return hitch["ms"].AsInt(); });
     if (worst != hitches.end()) fmt::print("{:<26} {} hitches, the worst {}\n", "", hitches.size(), worst->Dump());
@@ -81,7 +83,7 @@ TEST(Benchmark, BusiestLevel) {
     Report(fmt::format("Level {}", busiest), game.Do("bench play level"));
 }
 
-// Every ride open. Answers the median update.
+// Every ride open. Answers the update's median processor time, which a busy machine hardly changes.
 double MeasureThePark(int tourists) {
     Game game;
     Load(game, SaveAt(Stage::Complete));
@@ -95,7 +97,7 @@ double MeasureThePark(int tourists) {
     fillUp(10);
     const Json bench = game.Do("bench play game 25");
     Report(fmt::format("Park, {} tourists", tourists), bench);
-    return bench["update_ms"]["median"].AsDouble();
+    return bench["update_work_ms"]["median"].AsDouble();
 }
 
 // Zero until the full park has been measured.

@@ -36,7 +36,8 @@ TEST(Driver, AnswersKeepTheirShapes) {
     EXPECT_THAT(KeysOf(bus["fields"]["_door"]), IsSupersetOf({"name", "active", "position"}));
 
     const Json bench = game.Do("bench 1");
-    EXPECT_THAT(KeysOf(bench), IsSupersetOf({"update_ms", "frame_ms", "triangles", "draw_calls", "rss_mb"}));
+    EXPECT_THAT(KeysOf(bench),
+                IsSupersetOf({"update_ms", "update_work_ms", "frame_ms", "triangles", "draw_calls", "rss_mb"}));
     EXPECT_THAT(KeysOf(bench["frame_ms"]), IsSupersetOf({"median", "p99", "max"}));
 }
 

@@ -62,6 +62,7 @@ public:
     // The triangles and draw calls are those of the busiest frame.
     Json Report() const {
         return Json::Record({{"update_ms", Spread(_updates)},
+                             {"update_work_ms", Spread(_updateWork)},
                              {"frame_ms", Spread(_wholes)},
                              {"main_thread_ms", Spread(_mainThread)},
                              {"hitches", _hitches},
@@ -77,6 +78,7 @@ private:
         FrameLoop::Step();
         _updates.push_back(MillisecondsSince(start));
         const double updateWork = ThreadMilliseconds() - workBefore;
+        _updateWork.push_back(updateWork);
         const DrawStats stats = Renderer::DrawFrame();
         Display::Present();
         _wholes.push_back(MillisecondsSince(start));
@@ -89,7 +91,8 @@ private:
                                     {"windows", State()["windows"]}}));
     }
 
-    std::vector<double> _updates, _wholes, _mainThread;
+    // The update's processor time stays near its time on an idle machine when the machine is busy.
+    std::vector<double> _updates, _updateWork, _wholes, _mainThread;
     Json _hitches = Json::Array();
     DrawStats _most;
 };

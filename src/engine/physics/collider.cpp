@@ -62,8 +62,16 @@ void Collider::SkipSweep() {
     if (_proxy) _proxy->sweepStart.reset();
 }
 
+// Contacts ask this of both sides every frame, so it compares types rather than casting each component on the way up:
+// a rigid body has no subclasses.
 RigidBody* Collider::rigidBody() const {
-    return object()->GetInParents<RigidBody>();
+    static const ComponentType& kBody = ComponentTypeOf<RigidBody>();
+    for (const SceneObject* at = object(); at; at = at->parent()) {
+        for (const auto& component : at->components()) {
+            if (&component->componentType() == &kBody) return static_cast<RigidBody*>(component.get());
+        }
+    }
+    return nullptr;
 }
 
 Bounds Collider::bounds() const {

@@ -16,7 +16,7 @@ enum class PushMode {
     VelocityChange,  // the same, whatever the mass
 };
 
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Validate() const override;

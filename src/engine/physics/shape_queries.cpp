@@ -69,10 +69,42 @@ bool ConvexSweptOverlap(PlacedShape a, const btVector3& motion, const PlacedShap
     return false;
 }
 
+// A sphere is its centre grown by its margin, and a box its core grown by its own: the gap between the cores decides.
+bool SphereMeetsBox(const PlacedShape& sphere, const PlacedShape& box) {
+    const auto& cuboid = *static_cast<const btBoxShape*>(box.shape);
+    btVector3 outside = box.pose.invXform(sphere.pose.getOrigin()).absolute() - cuboid.getHalfExtentsWithoutMargin();
+    outside.setMax(btVector3(0, 0, 0));
+    return outside.length() <= sphere.shape->getMargin() + cuboid.getMargin() + kTouching;
+}
+
+// A capsule is a segment grown by its radius, which is its margin.
+bool SphereMeetsCapsule(const PlacedShape& sphere, const PlacedShape& capsule) {
+    const auto& pill = *static_cast<const btCapsuleShape*>(capsule.shape);
+    const btVector3 centre = capsule.pose.invXform(sphere.pose.getOrigin());
+    btVector3 nearest(0, 0, 0);
+    nearest[pill.getUpAxis()] = btClamped(centre[pill.getUpAxis()], -pill.getHalfHeight(), pill.getHalfHeight());
+    return centre.distance(nearest) <= sphere.shape->getMargin() + pill.getMargin() + kTouching;
+}
+
+// Most triggers meet spheres, and for those the answer needs no search: the same one the search gives, for less.
+std::optional<bool> PlainOverlap(const PlacedShape& a, const PlacedShape& b) {
+    const int kinds[] = {a.shape->getShapeType(), b.shape->getShapeType()};
+    if (kinds[0] == SPHERE_SHAPE_PROXYTYPE && kinds[1] == SPHERE_SHAPE_PROXYTYPE) {
+        return a.pose.getOrigin().distance(b.pose.getOrigin()) <=
+               a.shape->getMargin() + b.shape->getMargin() + kTouching;
+    }
+    if (kinds[0] == SPHERE_SHAPE_PROXYTYPE && kinds[1] == BOX_SHAPE_PROXYTYPE) return SphereMeetsBox(a, b);
+    if (kinds[0] == BOX_SHAPE_PROXYTYPE && kinds[1] == SPHERE_SHAPE_PROXYTYPE) return SphereMeetsBox(b, a);
+    if (kinds[0] == SPHERE_SHAPE_PROXYTYPE && kinds[1] == CAPSULE_SHAPE_PROXYTYPE) return SphereMeetsCapsule(a, b);
+    if (kinds[0] == CAPSULE_SHAPE_PROXYTYPE && kinds[1] == SPHERE_SHAPE_PROXYTYPE) return SphereMeetsCapsule(b, a);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Overlap(const PlacedShape& a, const PlacedShape& b) {
-    return SweptOverlap(a, btVector3(0, 0, 0), b);
+    const std::optional<bool> plain = PlainOverlap(a, b);
+    return plain ? *plain : SweptOverlap(a, btVector3(0, 0, 0), b);
 }
 
 bool SweptOverlap(const PlacedShape& a, const btVector3& motion, const PlacedShape& b) {

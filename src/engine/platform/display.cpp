@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "engine/platform/muted_libraries.h"
 
@@ -18,6 +20,7 @@ constexpr float kWidestPicture = 9.0f / 16;
 constexpr float kMostOfTheDesktop = 0.92f;
 const Vec2i kSmallestWindow{180, 320};
 constexpr int kSamples = 4;
+constexpr unsigned kMostSoftwareThreads = 8;
 const Vec3 kSideBars{0.08f, 0.13f, 0.22f};
 
 // A framebuffer with its own storage.
@@ -61,7 +64,16 @@ struct State {
     throw DisplayError(fmt::format("{} ({}).", what, SDL_GetError()));
 }
 
+// The software rasteriser starts a thread for every core. On a picture of this size more than eight of them cost
+// more processor time in waiting for one another than they save, and take cores from the game's own thread. Whoever
+// starts the game may still choose.
+void LimitSoftwareThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostSoftwareThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void CreateContext(const std::string& title, Vec2i size, Uint32 flags) {
+    LimitSoftwareThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -196,10 +196,3 @@ GlyphBitmap Font::Rasterize(std::uint32_t id, float pixelsPerEm, float weight, f
 }
 
 }  // namespace quindle::ui
-
-#ifdef __SANITIZE_ADDRESS__
-// fontconfig never frees what it reads of its own configuration, which LeakSanitizer would report at every exit.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif

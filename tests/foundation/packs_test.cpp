@@ -134,6 +134,9 @@ TEST_F(Packs, VipLooksGoRoundWithoutRepeats) {
     for (const int mark : marks) EXPECT_EQ(hub->RdmVipCharMark(), mark);
     EXPECT_EQ(hub->VIPCharInCache(1)->root().name, "base_mats3");
     EXPECT_EQ(hub->VIPCharInCache(9)->root().name, "base_mats6");
+    // As a saved mark may be.
+    EXPECT_EQ(hub->VIPCharInCache(std::numeric_limits<int>::max())->root().name, "base_mats6");
+    EXPECT_EQ(hub->VIPCharInCache(std::numeric_limits<int>::min())->root().name, "base_mats3");
 }
 
 TEST_F(Packs, WebReadsAreLimitedReloadedAndCancelled) {

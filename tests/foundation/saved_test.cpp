@@ -30,7 +30,11 @@ TEST(DataVersion, OnlyAnOlderSaveHasItsMoneyMoved) {
         PrefValue version;
         int coins;
         const char* money;
-    } cases[] = {{int64_t{1}, 350, "350"}, {int64_t{1}, 0, "900"}, {int64_t{2}, 350, "900"}, {"damaged", 350, "900"}};
+    } cases[] = {{int64_t{1}, 350, "350"},
+                 {int64_t{1}, 0, "900"},
+                 {int64_t{2}, 350, "900"},
+                 {"damaged", 350, "900"},
+                 {int64_t{-2'000'000'000}, 350, "900"}};
     for (const auto& [version, coins, money] : cases) {
         Prefs::Set("DataUpdateVersion", version);
         Prefs::SetInt("coin_cnt", coins);

@@ -46,6 +46,11 @@ void PrintTo(Damage damage, std::ostream* out) {
         "Rubbish", "WrongType", "Negative", "Huge", "Largest", "Zero", "OddRecords"}[static_cast<int>(damage)];
 }
 
+// The other damages may also leave a value that the game takes as it is, or starts afresh from as it would anyway.
+bool IsImpossible(Damage damage) {
+    return damage <= Damage::Huge;
+}
+
 bool IsComposite(const Json& value) {
     return value.IsRecord() || value.IsArray();
 }
@@ -122,6 +127,30 @@ void Launch(Game& game, const Json& save, const Json& spoilt) {
     ExpectNoErrors(game);
 }
 
+// A number may come back written as a real.
+bool IsSame(const Json& found, const Json& stored) {
+    return found.IsNumber() && stored.IsNumber() ? found.AsDouble() == stored.AsDouble() : found == stored;
+}
+
+// Whether putting `spoilt` right may rightly change `other` too: the two halves of the offer that runs, and the
+// version of the whole save, below which older values are brought up to date.
+bool MayFollow(const std::string& other, const std::string& spoilt) {
+    static const std::set<std::pair<std::string, std::string>> kHalves = {
+        {"discounted_product_idx", "discount_end_time"}, {"discount_end_time", "discounted_product_idx"}};
+    return other == spoilt || spoilt == "DataUpdateVersion" || kHalves.contains({other, spoilt});
+}
+
+// The keys that a visit to the park leaves as they were, so that the game changed one of them only to mend it.
+std::set<std::string> UntouchedByAVisit(const Json& save) {
+    Game game;
+    Launch(game, save, Json::Record());
+    std::set<std::string> untouched;
+    for (const auto& [key, value] : save.members()) {
+        if (IsSame(game.Pref(key), Stored(value))) untouched.insert(key);
+    }
+    return untouched;
+}
+
 const auto kDamages = testing::Values(Damage::Rubbish, Damage::WrongType, Damage::Negative, Damage::Huge,
                                       Damage::Largest, Damage::Zero, Damage::OddRecords);
 
@@ -142,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(DamagedSave, DamagedSave, kDamages, testing::PrintToStr
 using LongDamagedSave = testing::TestWithParam<Damage>;
 TEST_P(LongDamagedSave, EachKeyInTurnCostsOnlyItself) {
     const Json save = SoundSave();
+    const std::set<std::string> untouched = UntouchedByAVisit(save);
     for (const auto& [key, value] : save.members()) {
         for (const Json& form : SpoiltForms(value, GetParam())) {
             SCOPED_TRACE(fmt::format("{} = {:.200}", key, form.Dump()));
@@ -151,6 +181,15 @@ TEST_P(LongDamagedSave, EachKeyInTurnCostsOnlyItself) {
                 for (const char* witness : kWitnesses) {
                     if (witness == key) continue;
                     EXPECT_EQ(game.Pref(witness), Stored(save[witness])) << witness;
+                }
+                for (const std::string& other : untouched) {
+                    if (MayFollow(other, key)) continue;
+                    EXPECT_TRUE(IsSame(game.Pref(other), Stored(save[other]))) << other;
+                }
+                // A value that the game put right is named in the log.
+                if (IsImpossible(GetParam()) && untouched.contains(key) && !IsSame(game.Pref(key), form)) {
+                    EXPECT_THAT(game.Do("log").Dump(), testing::HasSubstr(key))
+                        << "it became " << game.Pref(key).Dump();
                 }
                 // These decide what stands in the park, and so whether the player can get on.
                 if (key == "rides_inst" || key == "island_region_unlocked" || key == "guide_mark")

@@ -61,7 +61,9 @@ AssetRef<Template> EmbedBaseHub::RdmCharInCache() const {
 }
 
 AssetRef<Template> EmbedBaseHub::VIPCharInCache(int markVip) const {
-    const int index = std::clamp(_rangeVipCharIdx.x + markVip - 1, _rangeVipCharIdx.x, _rangeVipCharIdx.y);
+    // Clamped first, as a saved mark may be as large as an int goes.
+    const int mark = std::clamp(markVip, 1, _rangeVipCharIdx.y - _rangeVipCharIdx.x + 1);
+    const int index = _rangeVipCharIdx.x + mark - 1;
     return FetchAssetInCache<Template>(NAME_PACK, std::to_string(index));
 }
 

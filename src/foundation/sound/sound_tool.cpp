@@ -1,19 +1,30 @@
 #include "foundation/sound/sound_tool.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "foundation/packs/asset_manager.h"
 #include "foundation/sound/audio_source_probe.h"
 
 namespace quindle {
+namespace {
+
+// Saved as 0 or 1.
+bool ReadSwitch(const char* key) {
+    const int value = Prefs::GetInt(key);
+    if (value != 0 && value != 1) Log::Warning("The saved {} is {}, which cannot be; using 0", key, value);
+    return value == 1;
+}
+
+}  // namespace
 
 SoundTool::SoundTool() {
     SceneObject* _soundGo = SceneObject::Create("Sound");
     Scene::KeepAcrossLoads(_soundGo);
     _asMusic = _soundGo->Add<SoundSource>();
     _asSfx = _soundGo->Add<SoundSource>();
-    SetSfxMute(Prefs::GetInt(PREFS_KEY_SFX_MUTE) == 1);
-    SetMusicMute(Prefs::GetInt(PREFS_KEY_MUSIC_MUTE) == 1);
-    _vibrateMute = Prefs::GetInt(PREFS_KEY_VIBRATE_MUTE) == 1;
+    SetSfxMute(ReadSwitch(PREFS_KEY_SFX_MUTE));
+    SetMusicMute(ReadSwitch(PREFS_KEY_MUSIC_MUTE));
+    _vibrateMute = ReadSwitch(PREFS_KEY_VIBRATE_MUTE);
 }
 
 void SoundTool::PlaySoundEffect(const AssetRef<SoundClip>& clip, bool loop) {

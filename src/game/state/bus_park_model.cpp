@@ -74,7 +74,9 @@ void BusParkModel::LoadStocks() {
 void BusParkModel::LoadVehicles() {
     const Json owned = Saved::ReadJson(UNLOCKED_PARK_VEHICLE);
     _lstUnlockVehicle = Saved::IntsOf(UNLOCKED_PARK_VEHICLE, Saved::MemberOf(UNLOCKED_PARK_VEHICLE, owned, "Items"));
-    if (std::erase_if(_lstUnlockVehicle, std::not_fn(IsVehicle)) > 0) Log::Warning("The save names an unknown vehicle");
+    if (std::erase_if(_lstUnlockVehicle, std::not_fn(IsVehicle)) > 0) {
+        Log::Warning("The saved {} names an unknown vehicle", UNLOCKED_PARK_VEHICLE);
+    }
 
     const auto chosen = static_cast<ParkVehicleId>(Saved::ReadInt(CUR_UNLOCKED_VEHICLE, 0));
     if (VehicleUnlocked(chosen)) {

@@ -34,8 +34,10 @@ TouristDataSet TouristDataSet::FetchCache() {
     for (const Json& item : Saved::ItemsOf(TOURIST_DATA, Saved::MemberOf(TOURIST_DATA, json, kListName))) {
         auto record = Saved::ReadRecord<TouristData>(TOURIST_DATA, item);
         if (!item.IsRecord()) continue;
-        record.markToured = Saved::InRange("tour of a tourist", record.markToured, 0, 0, Saved::kMaxInt);
-        record.markVip = Saved::InRange("VIP mark", record.markVip, 0, 0, Saved::kMaxInt);
+        static const std::string kToured = fmt::format("tour of a tourist in {}", TOURIST_DATA);
+        static const std::string kVip = fmt::format("VIP mark in {}", TOURIST_DATA);
+        record.markToured = Saved::InRange(kToured, record.markToured, 0, 0, Saved::kMaxInt);
+        record.markVip = Saved::InRange(kVip, record.markVip, 0, 0, Saved::kMaxInt);
         set.lstTouristData.push_back(std::make_shared<TouristData>(record));
     }
     Trim(set.lstTouristData);

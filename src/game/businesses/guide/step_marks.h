@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 
 namespace quindle {
@@ -18,6 +19,10 @@ public:
     // Whatever is missing or damaged counts as open.
     void Load() {
         _marks = Prefs::GetString(_key, "1");
+        if (std::ranges::any_of(_marks, [](char mark) { return mark != kOpen && mark != kFinished; })) {
+            Log::Warning("The saved {} is no list of steps (\"{:.40}\"); what it cannot say counts as open", _key,
+                         _marks);
+        }
         _marks.resize(kCount);
         std::ranges::replace_if(
             _marks, [](char mark) { return mark != kFinished; }, kOpen);

@@ -8,6 +8,7 @@
 #include "game/screens/counters/fly_items.h"
 #include "game/state/bus_park_data.h"
 #include "game/state/bus_park_model.h"
+#include "game/state/saved_values.h"
 #include "toolkit/timers.h"
 #include "windows/park_ui_tool.h"
 
@@ -65,7 +66,9 @@ void UIStarLevelCom::StarFlyIn(int cntStar, Vec2 from, float rdmRadius) {
 
 void UIStarLevelCom::OnStarLanded() {
     if (!_inst) return;
-    _inst->_starLevel = ParkStarCfg::GetStarLevel(++_inst->_starCnt);
+    // The saved count may already be the largest there is.
+    _inst->_starCnt = Saved::AddToCount(_inst->_starCnt, 1);
+    _inst->_starLevel = ParkStarCfg::GetStarLevel(_inst->_starCnt);
     _inst->Draw(true);
     _inst->GetTransition("tlLanded")->Play();
 }

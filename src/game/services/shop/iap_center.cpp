@@ -11,6 +11,7 @@
 #include "game/services/analytics/analystics_util.h"
 #include "game/state/ad_global_buffer.h"
 #include "game/state/bus_park_model.h"
+#include "game/state/saved_values.h"
 #include "sdk/third_sdk.h"
 #include "windows/win_tool.h"
 
@@ -64,8 +65,8 @@ void IAPCenter::StartStore() {
 void IAPCenter::InitModel() {
     _lstPurchasedItems =
         PrefsJsonUtil::GetList<std::string>(PrefsDef::PURCHASED_ITEMS).value_or(std::vector<std::string>());
-    _curDiscountIdx = Prefs::GetInt(PrefsDef::DISCOUNTED_PRODUCT_IDX, -1);
-    _discountEndTime = static_cast<uint32_t>(Prefs::GetInt(PrefsDef::DISCOUNT_END_TIME));
+    _curDiscountIdx = Saved::ReadInt(PrefsDef::DISCOUNTED_PRODUCT_IDX, -1, -1, kSlotCount - 1);
+    _discountEndTime = static_cast<uint32_t>(Saved::ReadInt(PrefsDef::DISCOUNT_END_TIME, 0));
     LoadNoAd();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_pack.h"
 #include "engine/assets/files.h"
 #include "engine/core/color.h"
+#include "engine/core/static_state.h"
 
 namespace quindle {
 
@@ -43,6 +44,8 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<AssetPack> builtIn;
+    // The built-in resources are no longer those of the folder.
+    bool builtInReplaced = false;
     std::vector<AssetPack*> packs;
 
 private:
@@ -113,12 +116,26 @@ void Open(const std::filesystem::path& folder) {
     if (!bytes) throw ContentError("{} is missing", file.string());
     At(file.string(), [&] { UseBuiltIn(std::move(*bytes)); });
     AssetLibrary::Get().folder = folder;
+    AssetLibrary::Get().builtInReplaced = false;
 }
 
 void UseBuiltIn(std::string packBytes) {
     AssetLibrary::Get().builtIn = std::make_unique<AssetPack>(std::move(packBytes));
+    AssetLibrary::Get().builtInReplaced = true;
     if (Exists("palette")) Color::SetPalette(Json::Parse(Read("palette")));
 }
+
+// Resources that a test put in place of the folder's go back to the folder's.
+RESET_STATIC(Services, [] {
+    AssetLibrary& library = AssetLibrary::Get();
+    if (!library.builtInReplaced) return;
+    if (library.folder.empty()) {
+        library.builtIn.reset();
+        library.builtInReplaced = false;
+    } else {
+        Open(library.folder);
+    }
+});
 
 const std::filesystem::path& Folder() {
     return AssetLibrary::Get().folder;

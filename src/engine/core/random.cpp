@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/core/static_state.h"
 
 namespace quindle {
 
@@ -45,5 +46,7 @@ RandomStream& Random::Stream() {
     static RandomStream stream;
     return stream;
 }
+
+RESET_STATIC(Values, [] { Random::Stream() = RandomStream(); });
 
 }  // namespace quindle

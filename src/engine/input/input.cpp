@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/core/static_state.h"
 
 #include <deque>
 
@@ -43,6 +44,9 @@ void Apply(const FingerEvent& event) {
 }
 
 }  // namespace
+
+// A test that ends with the finger down must not leave it pressed for the next.
+RESET_STATIC(Values, [] { state = State{}; });
 
 bool Input::isTouching() {
     return state.touching && !Time::IsSuspended();

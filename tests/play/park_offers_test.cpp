@@ -119,7 +119,15 @@ TEST_F(ParkOffers, TheFiguresSellTheirBuffsAgainOnceTheyHaveRunOut) {
         Take(kDjPost, "DJ_UNLOCK", "btnWatchAd");
         Take(kTycoonPost, "MONOPOLY_UNLOCK", "btnWatchAd");
         EXPECT_FALSE(game.Node("comProfitTicker").IsNull() || game.Node("comDJTicker").IsNull());
-        park::Visit(game, "-12 -2", 310);
+        park::Visit(game, "-12 -2", 0);
+        // The figure cheers while the buff runs, and its active effect stays switched off.
+        for (int second = 0; second < 10; ++second) {
+            const Json tycoon = game.Find("MonopolyHolder").at(0);
+            EXPECT_TRUE(tycoon["active"].AsBool());
+            EXPECT_FALSE(tycoon["fields"]["_monopolyActiveEffect"]["active"].AsBool()) << "after " << second << " s";
+            game.Wait(1);
+        }
+        game.Wait(300);
         EXPECT_TRUE(game.Node("comProfitTicker").IsNull() && game.Node("comDJTicker").IsNull());
     }
 }

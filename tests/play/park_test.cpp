@@ -47,6 +47,9 @@ TEST(PlayPark, ANewPlayerBuildsEarnsAndLeavesAndFindsItAllAgain) {
     Json state = game.Wait(4);
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["camera"], "IDLE");
+    const Json::Items huds = game.Find("ParkPlayerHUD");
+    ASSERT_EQ(huds.size(), 1u);
+    EXPECT_EQ(huds[0]["position"], game.Find("ParkPlayer").at(0)["position"]) << "the avatar carries it";
     EXPECT_THAT(SlotsShowing(game, "_objUnlocker"), ::testing::ElementsAre(1));
     EXPECT_TRUE(game.Try(fmt::format("walk {}", kGatePad)).Has("error")) << "the land is not bought yet";
 

@@ -26,6 +26,20 @@ TEST_F(Services, GemsAreGrantedEveryTimeAndPacksOnlyOnce) {
     EXPECT_EQ(Sent("__iap__").size(), 7u);
 }
 
+TEST_F(Services, TheSocialPurchaseEventCarriesTheLevelOfTheAnalyticsOne) {
+    Start(5, R"({"deep_link": "https://example.com/summer"})");
+    // Only a player who came through a social link is reported to the social side, once its link has been read.
+    RunSeconds(1);
+    Buy(GEM_4);
+    ASSERT_EQ(Sent("purchase").size(), 1u);
+    ASSERT_EQ(Sent("fb_IAP").size(), 1u);
+    const Json purchase = Sent("purchase")[0], social = Sent("fb_IAP")[0];
+    EXPECT_EQ(purchase["zenk_lv"].AsInt(), 5);
+    // The social side is sent texts.
+    EXPECT_EQ(social["zenk_lv"].AsString(), "5");
+    EXPECT_EQ(social["purchase_id"].AsString(), purchase["purchase_id"].AsString());
+}
+
 TEST(IAPCenter, OnlyTheAdFreePacksAreBoughtOnceAndOnlyOffersHaveAPercentOff) {
     EXPECT_THAT(IAPCenter::NON_CONSUMABLE_PRODUCTID,
                 ::testing::ElementsAre(RM_AD, NO_AD, NO_ADS_PACK, NO_ADS_PACK_OFF20, NO_ADS_PACK_OFF50, SUPER_PACK,

@@ -113,7 +113,8 @@ void MonopolyHolder::ShowAt(int pointIdx) {
 void MonopolyHolder::PlayLook(bool active) {
     _ani->SetBool("cheer", active);
     _objCircle->SetActive(!active);
-    _monopolyActiveEffect->SetActive(active);
+    // The figure cheers while the buff runs; its active effect stays switched off in either look.
+    _monopolyActiveEffect->SetActive(false);
     _monopolyInActiveEffect->SetActive(!active);
 }
 

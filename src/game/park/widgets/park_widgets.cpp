@@ -31,6 +31,7 @@ REGISTER_COMPONENT(TouristBubble);
 REGISTER_COMPONENT(RideUnlockTips);
 REGISTER_COMPONENT(PriceBubble);
 REGISTER_COMPONENT(TicketCheckerTimerUIProbe);
+REGISTER_COMPONENT(ParkPlayerHUD);
 
 bool TouristBubble::PopIdea(SceneObject* tourist, int idxRides, Vec3 offset) {
     if (std::ranges::any_of(_lstBubbles, [=](const TouristBubble* each) { return each && each->_tfTour == tourist; }))

@@ -84,6 +84,9 @@ private:
     BigInt _numPrice;
 };
 
+// Marks the avatar as the one that the park's heads-up display belongs to. It has no behaviour of its own.
+class ParkPlayerHUD : public Component {};
+
 // A ring that empties over a time and then hides.
 class TicketCheckerTimerUIProbe : public BillboardWorldUIProbe {
 public:

@@ -311,6 +311,9 @@ void AnalysticsUtil::CollectPurchase(const std::string& productId, bool isAppleR
     if (!model->iapFromScene.empty()) params.Set("scene", model->iapFromScene);
     params.Set("slot_id", slot);
     Send("purchase", params);
+    // One dictionary serves both sinks, and the analytics adapter stamps only its own copy with the level: the
+    // social side reads that field too.
+    _dictParams.Set("zenk_lv", VazUrorOvu::GameLv());
     SendEventWithLocalParams("fb_IAP", AnalyticsSink::Social);
 
     AdOptimizeCollector::OnPurchase(productId, ThirdSDK::inst()->GetIapPriceDetailInfo(productId).Price,

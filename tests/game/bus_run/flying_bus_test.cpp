@@ -1,4 +1,5 @@
 #include "bus_yard.h"
+#include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "foundation/base/msg_type.h"
 #include "game/bus_run/bus/bus.h"
@@ -148,6 +149,23 @@ TEST_F(FlyingBus, LeavesRunnersBehindAndForgetsRidersDestroyedWithIt) {
     RunFrames();
     station->BusGone();
     EXPECT_TRUE(PassengerMover::Unaboard());
+}
+
+TEST_F(FlyingBus, APassengerThrownOutStandsOnTheGroundInItsNextLife) {
+    Build();
+    Board(1);
+    const Ref<PassengerMover> rider = PassengerMover::all().front();
+    const auto look = [&] { return rider->object()->GetInChildren<Animator>()->object(); };
+    const Ref<SceneObject> thrown = look();
+    PassengerMover::ShakeOutOnce();
+    EXPECT_FLOAT_EQ(thrown->LocalPosition().y, 0.25f);
+    RunSeconds(3.5f);
+    ASSERT_FALSE(rider->object()->IsActive());
+
+    Board(1);
+    ASSERT_TRUE(rider->object()->IsActive()) << "the pool gives the same passenger again";
+    EXPECT_EQ(look(), thrown);
+    EXPECT_FLOAT_EQ(thrown->LocalPosition().y, 0);
 }
 
 TEST_F(FlyingBus, EmojisHaveAPoolerOfTheirOwnAndOutliveTheBus) {

@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
+#include "game/businesses/balloon/balloon_store.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/avatar/park_vehicles.h"
@@ -24,6 +25,7 @@
 #include "game/park/widgets/park_widgets.h"
 #include "game/screens/park/idle_main_window.h"
 #include "game/state/bus_park_model.h"
+#include "game/state/tropical_island_model.h"
 #include "support/test_world.h"
 #include "windows/window_manager.h"
 
@@ -167,6 +169,11 @@ TEST_F(ParkCore, APadShowsOnceAllItsPrerequisitesAreOpen) {
     model().AddMoney(-1);
     EXPECT_FALSE(SlotBase::CanFullPayRides(201));
     EXPECT_EQ(SlotBase::FetchCost(4242), 0);
+
+    // A hidden pad's gap is one more than the money, which says nothing about stars.
+    ASSERT_FALSE(SlotBase::GetSlot(2)->objUnlocker()->IsActive());
+    TropicalIslandModel::inst()->AddStar(1000);
+    EXPECT_FALSE(SlotBase::CanFullPayRides(2));
 }
 
 TEST_F(ParkCore, OnlyQuittingMaySaveTwiceInTenFramesAndItLandsTheBills) {
@@ -269,6 +276,37 @@ TEST_F(ParkCore, TheJoystickWorksOnlyWhileNobodyHoldsIt) {
     player().UnlockJoystick(BreakJoyStickType::UI_GUIDE);
     player().UpdateVehicle(ParkVehicleId::MOTO);
     EXPECT_NEAR(walkedInASecond(), onFoot * 1.5f, 0.1f);
+}
+
+TEST_F(ParkCore, ClosingTheShopOverAnOfferLeavesTheAvatarHeld) {
+    EnterPark();
+    const auto held = [] { return player().IsJoystickLocked(BreakJoyStickType::UI); };
+    WindowManager::Open(WindowId::SUIT_CASE);
+    RunSeconds(1);
+    WindowManager::Open(WindowId::IAP, {IapPurchaseFromUI::Suitcase});
+    RunSeconds(1);
+    ASSERT_TRUE(held());
+    WindowManager::Close(WindowId::IAP);
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::SUIT_CASE));
+    EXPECT_TRUE(held());
+    WindowManager::Close(WindowId::SUIT_CASE);
+    RunSeconds(1);
+    EXPECT_FALSE(held());
+}
+
+TEST_F(ParkCore, AStoreGameClosedByAnyoneGivesTheStoreAndTheAvatarBack) {
+    EnterPark({1, 101, 201, 10001});
+    const BalloonStore* store = BalloonStore::inst();
+    ASSERT_TRUE(store);
+    WindowManager::Open(WindowId::BALLOON_MAKE);
+    RunSeconds(1);
+    ASSERT_TRUE(store->IsClosed());
+    ASSERT_TRUE(player().IsJoystickLocked(BreakJoyStickType::UI));
+    WindowManager::Close(WindowId::BALLOON_MAKE);
+    RunSeconds(1);
+    EXPECT_FALSE(store->IsClosed());
+    EXPECT_FALSE(player().IsJoystickLocked(BreakJoyStickType::UI));
 }
 
 TEST_F(ParkCore, AVehicleReplacesTheStackByTheBagAndShrinksAwayAtAPost) {

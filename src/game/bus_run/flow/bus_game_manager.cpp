@@ -79,9 +79,8 @@ void BusGameManager::OnFrame() {
 
 void BusGameManager::InitGame() {
     DestroyLevel();
-    // Before the old bus goes, so that its riders return to their pool instead of going with it.
-    PassengerMover::CleanAll();
     RecreateBus();
+    PassengerMover::CleanAll();
     if (EmojiPlayer* emojis = EmojiPlayer::inst()) emojis->Reset();
     InitLv();
     WindowManager::Open(WindowId::MAIN);

@@ -72,7 +72,6 @@ void PuppetPassenger::OnShakeOut(Vec3 outDirection) {
 }
 
 void PuppetPassenger::Recover() {
-    _needCrash = false;
     ActivePuppet(false);
     if (_anmChar) _anmChar->SetEnabled(true);
 }

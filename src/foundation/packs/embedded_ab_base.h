@@ -35,6 +35,8 @@ public:
         LoadPack(packName, {this, [=, this] { FetchAssetInCacheAsync<T>(packName, assetName, callback); }}, true);
     }
 
+    bool IsCached(const std::string& packName) const { return cache().Find(packName) != nullptr; }
+
     template <class T>
     AssetRef<T> FetchAssetInCache(const std::string& packName, std::string_view assetName) const {
         AssetPack* pack = cache().Find(packName);

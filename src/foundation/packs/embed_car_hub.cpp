@@ -27,7 +27,7 @@ void EmbedCarHub::LoadBus(int idx, int nextStandIn, Action OnComplete) {
 }
 
 AssetRef<Template> EmbedCarHub::FetchCarPrefab(int idx) const {
-    if (IsCached(PackOf(idx))) return FetchAssetInCache<Template>(PackOf(idx), "0");
+    if (!HasFailed(PackOf(idx))) return FetchAssetInCache<Template>(PackOf(idx), "0");
     for (const EmbedAssetPack& pack : _arrAssetHub) {
         if (IsCached(pack.packName)) return FetchAssetInCache<Template>(pack.packName, "0");
     }

@@ -13,8 +13,8 @@ public:
 
     // Loads the chosen bus's pack behind the cover, or else the first that loads.
     void CheckCurCarPack(Action OnComplete);
-    // The bus, or while its pack is not cached the first bus whose pack is; null when none is. An index out of range
-    // means the first bus.
+    // The bus, or when its pack failed to load the first bus whose pack is cached; null when there is none. An index
+    // out of range means the first bus.
     AssetRef<Template> FetchCarPrefab(int idx) const;
 
     void Validate() const override { Require(!_arrAssetHub.empty(), "it needs the pack of at least one bus"); }

@@ -64,8 +64,10 @@ void EmbedLevelHub::BackgroundCheckNextLv() {
 
 AssetRef<Template> EmbedLevelHub::GetLevelPrefab(int lv) const {
     for (const int entry : EntriesFor(lv)) {
-        if (!IsCached(_lstPackName.at(entry))) continue;
-        return FetchAssetInCache<Template>(_lstPackName.at(entry), _lstAssetName.at(entry));
+        const std::string& packName = _lstPackName.at(entry);
+        if (IsCached(packName)) return FetchAssetInCache<Template>(packName, _lstAssetName.at(entry));
+        // A pack that has not failed may yet come; nothing stands in for it meanwhile.
+        if (!HasFailed(packName)) return nullptr;
     }
     return nullptr;
 }

@@ -15,7 +15,8 @@ public:
     // Loads the base pack and the level's pack behind the cover. Leaving another level's pack destroys its objects.
     void CheckingResource(int lv, Action OnComplete);
     void BackgroundCheckNextLv();
-    // The level's course, or the course that stands in for it; null unless a pack is cached.
+    // The level's course, or when its pack failed to load the course that stands in for it; null unless a pack is
+    // cached.
     AssetRef<Template> GetLevelPrefab(int lv) const;
     int GameLevel2Idx(int lv) const;
 

@@ -36,6 +36,7 @@ public:
     }
 
     bool IsCached(const std::string& packName) const { return cache().Find(packName) != nullptr; }
+    bool HasFailed(const std::string& packName) const { return cache().HasFailed(packName); }
 
     template <class T>
     AssetRef<T> FetchAssetInCache(const std::string& packName, std::string_view assetName) const {

@@ -15,6 +15,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/storage_error.h"
 
 using namespace quindle;
 
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
         } else {
             Scene::Load(scene);
         }
+    } catch (const StorageError& refusal) {
+        // Started from the desktop, the game would otherwise seem to do nothing at all.
+        std::cerr << refusal.what() << '\n';
+        Desktop::ShowRefusal(kTitle, refusal.what());
+        Application::Exit(false);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         Application::Exit(false);

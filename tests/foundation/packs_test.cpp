@@ -102,7 +102,8 @@ TEST_F(Packs, TheLevelHubCyclesLevelsAndHoldsOnePack) {
     EXPECT_TRUE(built);
     EXPECT_EQ(enter(3)->root().name, "second0");
     EXPECT_FALSE(built);
-    EXPECT_EQ(enter(4), nullptr);
+    // A course whose pack cannot be loaded: the level plays the next one round.
+    EXPECT_EQ(enter(4)->root().name, "first1");
     EXPECT_THAT(_answers, ElementsAre("ready", "ready", "ready", "ready"));
 }
 
@@ -119,6 +120,23 @@ TEST_F(Packs, TheCoverWaitsForEveryPackOfAHub) {
     RunFrames(6);
     hub->CheckCurCarPack(nullptr);
     EXPECT_FALSE(_covered);
+}
+
+TEST_F(Packs, TheFirstBusThatLoadsStandsInForOneThatCannot) {
+    WritePack("cut", 1, 60);
+    WritePack("bus");
+    int chosen = 0;
+    EmbedCarHub::curBusIdx = {nullptr, [&] { return chosen; }};
+    auto* hub = Spawn(R"({"EmbedCarHub": [{"packName": "cut"}, {"packName": "lost"}, {"packName": "bus"}]})")
+                    ->Get<EmbedCarHub>();
+    RunFrames(8);
+    for (const int bus : {0, 1}) {
+        chosen = bus;
+        hub->CheckCurCarPack({nullptr, [&] { _answers.push_back(_covered ? "covered" : "ready"); }});
+        RunFrames(12);
+        EXPECT_EQ(hub->FetchCarPrefab(bus)->root().name, "bus0");
+    }
+    EXPECT_THAT(_answers, ElementsAre("ready", "ready"));
 }
 
 TEST_F(Packs, VipLooksGoRoundWithoutRepeats) {

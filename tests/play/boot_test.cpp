@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/assets/files.h"
 #include "play/game.h"
@@ -72,23 +73,49 @@ TEST(Boot, AVersionOneSaveKeepsItsMoneyAndAnUnversionedOneIsLeftAlone) {
     }
 }
 
+// The cooked content with one pack removed, or cut in half.
+void CopyAssetsWithout(const ScratchFolder& assets, const std::string& pack, bool isCut) {
+    std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
+    const auto file = assets.path() / "EmbedAssets" / pack;
+    if (isCut) {
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    } else {
+        std::filesystem::remove(file);
+    }
+}
+
 TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
     // The first bus's pack is asked for before the services are up, and again later.
     for (const std::string pack : {"base_mzc", "base_mats", "bus_0"}) {
         const ScratchFolder assets;
-        std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
-        const auto file = assets.path() / "EmbedAssets" / pack;
-        if (pack != "base_mats") {
-            std::filesystem::remove(file);
-        } else {
-            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-        }
+        CopyAssetsWithout(assets, pack, pack == "base_mats");
 
         Game game({"--assets", assets.path()});
         EXPECT_THAT(NextToast(game), HasSubstr("damaged or missing"));
         EXPECT_THAT(EventNames(game, {"ab_load_info"}), ElementsAre("ab_load_info"));
         EXPECT_FALSE(game.IsOpen("FULL_LOADING"));
         EXPECT_EQ(game.Find("LevelInfo").size(), 1u);
+    }
+}
+
+TEST(Boot, WithTheBusOrTheCourseInUseDamagedTheLevelIsPlayedToItsEnd) {
+    // Level 3 is a course of "levels_1".
+    for (const auto& [pack, key, value] : {std::tuple("bus_1", "bus_using", 1), {"levels_1", "cur_lv", 3}}) {
+        SCOPED_TRACE(pack);
+        const ScratchFolder assets;
+        CopyAssetsWithout(assets, pack, true);
+        Game game({"--assets", assets.path()});
+        game.Set("bus_buy_info", 0b11);
+        game.Set("bus_using", 1);
+        game.Set(key, value);
+        game.Boot();
+        EXPECT_EQ(game.Find("AirplaneController").size(), 1u);
+        EXPECT_EQ(game.Find("LevelInfo").size(), 1u);
+        EXPECT_THAT(NextToast(game), HasSubstr("damaged or missing"));
+        EXPECT_TRUE(Game::Lists(game.Do("play level"), "SETTLE"));
+        EXPECT_EQ(game.Pref("bus_using"), Json(1));
+        game.Quit();
+        EXPECT_EQ(game.Pref("bus_using"), Json(1));
     }
 }
 
@@ -126,6 +153,48 @@ TEST(Boot, ASecondCopyOnTheSameFolderStopsWithAMessage) {
     EXPECT_THAT(ReadFile(scratch.path() / "log").value_or(""), HasSubstr("Another copy of the game"));
     game.Kill();
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(Boot, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
+    const ScratchFolder scratch;
+    const auto folder = scratch.path() / "data";
+    const auto save = folder / "prefs.db";
+    const std::string drive = (ProgramFolder() / "quindle-drive").string();
+    const auto expectRefusal = [&](const std::string& prefix) {
+        const std::string command = fmt::format("{} '{}' --data-dir '{}' </dev/null 2>'{}'", prefix, drive,
+                                                folder.string(), (scratch.path() / "log").string());
+        EXPECT_NE(std::system(command.c_str()), 0) << command;
+        EXPECT_THAT(ReadFile(scratch.path() / "log").value_or(""),
+                    testing::MatchesRegex(fmt::format("The save {} cannot be opened [^\n]*: check that it is a "
+                                                      "file, not a folder, and that you may read and write it\\.\n",
+                                                      save.string())));
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.damaged"));
+    };
+
+    // A folder in its place.
+    std::filesystem::create_directories(save / "inside");
+    expectRefusal("");
+    EXPECT_TRUE(std::filesystem::is_directory(save / "inside"));
+    std::filesystem::remove_all(save);
+
+    // A save of another user, who alone may read it, or that may be read but not written.
+    sqlite3* db = nullptr;
+    sqlite3_open(save.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('cur_lv', 7)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    const std::optional<std::string> before = ReadFile(save);
+    if (getuid() != 0 || std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no other user";
+    namespace fs = std::filesystem;
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::all);
+    const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        fs::permissions(save, mode);
+        expectRefusal(asNobody);
+        EXPECT_TRUE(ReadFile(save) == before);
+    }
 }
 
 TEST(CommonWindows, AToastShowsOnceAndTheCoverSwallowsTouches) {

@@ -217,6 +217,18 @@ TEST(DamagedKeys, TheLogNamesEachOneThatWasReset) {
         EXPECT_TRUE(kUnread.contains(key) || log.find(key) != log.npos) << key;
 }
 
+TEST(DamagedKeys, ARecordOfTheWrongShapeIsNamedToo) {
+    const Json save = SoundSave();
+    for (const char* key : {"daily_reset", "tourist_data"}) {
+        for (const char* shape : {"{}", R"({"Other": 1})", "null"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, shape));
+            Game game;
+            Launch(game, save, Json::Record({{key, shape}}));
+            EXPECT_THAT(game.Do("log").Dump(), testing::HasSubstr(key));
+        }
+    }
+}
+
 TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
     const Json save = SoundSave();
     Game game({"--size", "90x160"});

@@ -29,6 +29,12 @@ void FollowButton(const SDL_MouseButtonEvent& event) {
 
 }  // namespace
 
+void ShowRefusal(const std::string& title, const std::string& sentence) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+}
+
 bool PumpEvents(void (*onFocus)(bool)) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {

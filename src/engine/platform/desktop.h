@@ -8,6 +8,9 @@ namespace quindle::Desktop {
 // Feeds Input and reports changes of focus. False once the player, or a signal, has asked to close the game.
 bool PumpEvents(void (*onFocus)(bool focused));
 bool IsMinimised();
+// Shows the sentence in a message box and waits until it is closed. Without a display, or on a video driver that
+// has none, it does nothing.
+void ShowRefusal(const std::string& title, const std::string& sentence);
 // Where this user's save lives. Throws std::runtime_error when there is no such place.
 std::string DefaultDataFolder();
 

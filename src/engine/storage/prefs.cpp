@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDamagedNotice =
     Translatable("Your save could not be read. It was set aside and a new game has begun.");
+constexpr const char* kSalvagedNotice =
+    Translatable("Your save was damaged. What could be read was kept, but some progress may be lost.");
 constexpr const char* kSaveFailedNotice =
     Translatable("The game could not be saved. Is the disk full? Your last save is safe.");
 
@@ -58,16 +60,39 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
+// The rows that can still be read go into the new save, where the game checks them as it checks any other.
+void CarryOver(const fs::path& aside) {
+    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(aside);
+    Log::Error("{} keys of the damaged save were kept and {}{} lost", salvaged.values.size(),
+               salvaged.isPartial ? "at least " : "", salvaged.lost);
+    PlayerNotices::Post(salvaged.values.empty() ? kDamagedNotice : kSalvagedNotice);
+    if (salvaged.values.empty()) return;
+    for (const auto& [key, value] : salvaged.values) Prefs::Set(key, value);
+    Prefs::Save();
+}
+
 void LoadOrSetAside(const fs::path& file) {
     try {
         Load(file);
     } catch (const DatabaseError& error) {
-        if (!error.isDamage || !fs::exists(file)) throw;
+        if (!error.isDamage || !fs::is_regular_file(file)) throw;
         const fs::path aside = MoveAside(file);
         Log::Error("The save {} cannot be read ({}); it was moved to {}", file.string(), error.what(), aside.string());
-        PlayerNotices::Post(kDamagedNotice);
         Load(file);
+        CarryOver(aside);
     }
+}
+
+// One sentence for the player: what the file is, and what to look at.
+std::string Refusal(const fs::path& file, const std::runtime_error& error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    const char* advice = "check the disk and start the game again";
+    if (database && database->kind == DatabaseError::Kind::NoAccess) {
+        advice = "check that it is a file, not a folder, and that you may read and write it";
+    } else if (database && database->kind == DatabaseError::Kind::Passing) {
+        advice = "check that no other program is using it, then start the game again";
+    }
+    return fmt::format("The save {} cannot be opened ({}): {}.", file.string(), error.what(), advice);
 }
 
 }  // namespace
@@ -146,7 +171,7 @@ void Prefs::Open(const fs::path& file) {
     try {
         LoadOrSetAside(file);
     } catch (const std::runtime_error& error) {
-        throw StorageError(fmt::format("The save {} cannot be opened: {}.", file.string(), error.what()));
+        throw StorageError(Refusal(file, error));
     }
 }
 

@@ -16,11 +16,22 @@ void EmbedCarHub::OnBusChanged() {
 }
 
 void EmbedCarHub::CheckCurCarPack(Action OnComplete) {
-    LoadPack(PackOf(curBusIdx()), std::move(OnComplete));
+    LoadBus(curBusIdx(), 0, std::move(OnComplete));
+}
+
+void EmbedCarHub::LoadBus(int idx, int nextStandIn, Action OnComplete) {
+    LoadPack(PackOf(idx), {this, [=, this] {
+                               if (IsCached(PackOf(idx)) || nextStandIn >= std::ssize(_arrAssetHub)) return OnComplete();
+                               LoadBus(nextStandIn, nextStandIn + 1, OnComplete);
+                           }});
 }
 
 AssetRef<Template> EmbedCarHub::FetchCarPrefab(int idx) const {
-    return FetchAssetInCache<Template>(PackOf(idx), "0");
+    if (!HasFailed(PackOf(idx))) return FetchAssetInCache<Template>(PackOf(idx), "0");
+    for (const EmbedAssetPack& pack : _arrAssetHub) {
+        if (IsCached(pack.packName)) return FetchAssetInCache<Template>(pack.packName, "0");
+    }
+    return nullptr;
 }
 
 const std::string& EmbedCarHub::PackOf(int idx) const {

@@ -1,5 +1,5 @@
 // The hub of the buses: one pack for each bus index, whose asset "0" is the bus. The chosen bus loads in the
-// background.
+// background. When its pack cannot be loaded, the first bus whose pack loads stands in for it; the choice is kept.
 #pragma once
 
 #include "foundation/packs/embedded_ab_base.h"
@@ -11,9 +11,10 @@ public:
     // The bus that the player has chosen; start-up points it at the saved garage.
     static inline Callback<int()> curBusIdx;
 
-    // Loads the chosen bus's pack behind the cover.
+    // Loads the chosen bus's pack behind the cover, or else the first that loads.
     void CheckCurCarPack(Action OnComplete);
-    // Null unless its pack is cached. An index out of range means the first bus.
+    // The bus, or when its pack failed to load the first bus whose pack is cached; null when there is none. An index
+    // out of range means the first bus.
     AssetRef<Template> FetchCarPrefab(int idx) const;
 
     void Validate() const override { Require(!_arrAssetHub.empty(), "it needs the pack of at least one bus"); }
@@ -21,6 +22,8 @@ public:
 
 private:
     void OnBusChanged();
+    // Loads bus `idx`, and when that fails the buses from `nextStandIn` on until one loads.
+    void LoadBus(int idx, int nextStandIn, Action OnComplete);
     const std::string& PackOf(int idx) const;
 };
 

@@ -28,11 +28,34 @@ void EmbedLevelHub::CheckingResource(int lv, Action OnComplete) {
     EmbedBaseHub::inst()->LoadBase({this, [=, this] { LoadLevelPack(lv, OnComplete); }});
 }
 
+std::vector<int> EmbedLevelHub::EntriesFor(int lv) const {
+    const int count = static_cast<int>(_lstPackName.size());
+    const int own = GameLevel2Idx(lv);
+    std::vector<int> entries = {own};
+    // The way later levels go round, and the first level last.
+    for (int step = 1; step < count; ++step) {
+        const int entry = own == 0 ? step : 1 + (own - 1 + step) % (count - 1);
+        if (entry != own) entries.push_back(entry);
+    }
+    if (own != 0) entries.push_back(0);
+    return entries;
+}
+
 void EmbedLevelHub::LoadLevelPack(int lv, Action OnComplete) {
-    const std::string& packName = _lstPackName.at(GameLevel2Idx(lv));
+    LoadCourse(EntriesFor(lv), 0, std::move(OnComplete));
+}
+
+void EmbedLevelHub::LoadCourse(std::vector<int> entries, size_t tried, Action OnComplete) {
+    const std::string& packName = _lstPackName.at(entries.at(tried));
     if (packName != _curPackName) UnloadPack(_curPackName, true);
     _curPackName = packName;
-    LoadPack(packName, std::move(OnComplete));
+    LoadPack(packName, {this, [=, this] {
+                            size_t next = tried + 1;
+                            // Entries of the pack that has just failed need not be tried.
+                            while (next < entries.size() && _lstPackName.at(entries[next]) == packName) ++next;
+                            if (IsCached(packName) || next >= entries.size()) return OnComplete();
+                            LoadCourse(entries, next, OnComplete);
+                        }});
 }
 
 void EmbedLevelHub::BackgroundCheckNextLv() {
@@ -40,8 +63,13 @@ void EmbedLevelHub::BackgroundCheckNextLv() {
 }
 
 AssetRef<Template> EmbedLevelHub::GetLevelPrefab(int lv) const {
-    const int entry = GameLevel2Idx(lv);
-    return FetchAssetInCache<Template>(_lstPackName.at(entry), _lstAssetName.at(entry));
+    for (const int entry : EntriesFor(lv)) {
+        const std::string& packName = _lstPackName.at(entry);
+        if (IsCached(packName)) return FetchAssetInCache<Template>(packName, _lstAssetName.at(entry));
+        // A pack that has not failed may yet come; nothing stands in for it meanwhile.
+        if (!HasFailed(packName)) return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace quindle

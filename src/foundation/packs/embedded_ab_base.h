@@ -35,6 +35,9 @@ public:
         LoadPack(packName, {this, [=, this] { FetchAssetInCacheAsync<T>(packName, assetName, callback); }}, true);
     }
 
+    bool IsCached(const std::string& packName) const { return cache().Find(packName) != nullptr; }
+    bool HasFailed(const std::string& packName) const { return cache().HasFailed(packName); }
+
     template <class T>
     AssetRef<T> FetchAssetInCache(const std::string& packName, std::string_view assetName) const {
         AssetPack* pack = cache().Find(packName);

@@ -30,6 +30,11 @@ void PackCache::AddAb2Cache(std::string_view path, const std::shared_ptr<AssetPa
     const std::string packName(path.substr(ROOT_EMBED_ASSETS_IN_STREAMING.size()));
     // An earlier caller of the same load may have unloaded the pack again.
     if (pack && pack->IsLoaded()) _cacheAb[packName] = pack;
+    if (pack) {
+        _failedPacks.erase(packName);
+    } else {
+        _failedPacks.insert(packName);
+    }
     CloseLoadingWindow(packName);
 }
 

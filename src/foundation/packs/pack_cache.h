@@ -24,6 +24,8 @@ public:
     void UnloadPack(const std::string& name, bool unloadAllLoadedObjects);
     // Null when it is not cached.
     AssetPack* Find(const std::string& packName) const;
+    // Whether its last load ended with no pack.
+    bool HasFailed(const std::string& packName) const { return _failedPacks.contains(packName); }
 
 private:
     void AddAb2Cache(std::string_view path, const std::shared_ptr<AssetPack>& pack);
@@ -31,6 +33,7 @@ private:
     void CloseLoadingWindow(const std::string& packName);
 
     std::map<std::string, std::shared_ptr<AssetPack>> _cacheAb;
+    std::set<std::string> _failedPacks;
     // The packs that are loading behind the cover.
     std::vector<std::string> _lstWaitingPack;
 };

@@ -20,7 +20,16 @@ void DailyData::Save(const DailyData& data) {
 }
 
 std::optional<DailyData> DailyData::FetchCache() {
-    return PrefsJsonUtil::GetObject<DailyData>(PrefsDef::DAILY_RESET);
+    std::optional<DailyData> data = PrefsJsonUtil::GetObject<DailyData>(PrefsDef::DAILY_RESET);
+    if (!data) return data;
+    // The day's count rests on these; a record without them starts the count again.
+    const Json saved = Json::Parse(Prefs::GetString(PrefsDef::DAILY_RESET));
+    for (const char* member : {"LoginDay", "LastLoginUtc"}) {
+        if (!saved.Has(member)) {
+            Log::Warning("The saved \"{}\" has no {}; its count of days starts again", PrefsDef::DAILY_RESET, member);
+        }
+    }
+    return data;
 }
 
 void DailyResetModel::DailyInitData() {

@@ -20,6 +20,14 @@ void Trim(std::vector<TouristRecord>& records) {
     records.erase(records.begin() + TouristDataSet::kMaxLoaded - 1, records.end() - 1);
 }
 
+// A record without its list, or none at all, would otherwise lose every tourist without a word.
+void WarnIfNoList(const Json& json) {
+    const bool isNone = json.IsNull() && Prefs::GetString(TOURIST_DATA) == "null";
+    if (isNone || (json.IsRecord() && !json.Has(kListName))) {
+        Log::Warning("The saved {} has no {}; the park starts with no tourists", TOURIST_DATA, kListName);
+    }
+}
+
 }  // namespace
 
 void TouristDataSet::Save(const TouristDataSet& set) {
@@ -30,6 +38,7 @@ void TouristDataSet::Save(const TouristDataSet& set) {
 
 TouristDataSet TouristDataSet::FetchCache() {
     const Json json = Saved::ReadJson(TOURIST_DATA);
+    WarnIfNoList(json);
     TouristDataSet set;
     for (const Json& item : Saved::ItemsOf(TOURIST_DATA, Saved::MemberOf(TOURIST_DATA, json, kListName))) {
         auto record = Saved::ReadRecord<TouristData>(TOURIST_DATA, item);

@@ -10,7 +10,7 @@
 namespace quindle {
 namespace {
 
-TEST(BootWindows, AToastSitsAboveTheBannerFadesAfterItsTimeAndCloses) {
+TEST(BootWindows, AToastStaysPutWithTheBannerFadesAfterItsTimeAndCloses) {
     SceneObject::Create("Core")->Add<Core>();
     WindowTable::RegisterWindows();
     float textY[2] = {};
@@ -32,7 +32,8 @@ TEST(BootWindows, AToastSitsAboveTheBannerFadesAfterItsTimeAndCloses) {
         RunSeconds(0.5f);
         EXPECT_FALSE(WindowManager::IsOpened(WindowId::FLASH_TIP));
     }
-    EXPECT_FLOAT_EQ(textY[0] - textY[1], 110);
+    // It sits below the buttons at the top, so a banner at the bottom must not lift it into them.
+    EXPECT_FLOAT_EQ(textY[0], textY[1]);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/screens/common/flash_tip_window.h"
 
-#include "windows/ui_stacker.h"
-
 namespace quindle {
 
 REGISTER_WINDOW(FlashTipWindow, std::string);
@@ -13,7 +11,6 @@ FlashTipWindow::FlashTipWindow(std::string content) : _content(std::move(content
 void FlashTipWindow::InitView() {
     skin()->SetTouchable(false);
     skin()->txtTips->SetText(_content);
-    skin()->txtTips->SetY(skin()->txtTips->y() - OcclusionFullWinExtend::FixBottomHeight);
     skin()->tlFadeIn->Play();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "toolkit/text/font.h"
 
 namespace quindle::Application {
 namespace {
@@ -41,6 +42,8 @@ void Open(const std::filesystem::path& assets, const std::filesystem::path& data
     } catch (const ContentError& error) {
         throw ContentError("The game's content cannot be read ({}); run ./play.sh to build it.", error.what());
     }
+    // Without it every caption would be blank, so it is said at once rather than at every frame.
+    ui::Font::RequireInstalled();
     DataFolder::Open(dataFolder);
     ApplyTextSetting("language", Device::OverrideLanguage);
     ApplyTextSetting("country", Device::OverrideCountry);

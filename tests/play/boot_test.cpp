@@ -197,6 +197,20 @@ TEST(Boot, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
     }
 }
 
+TEST(Boot, WithNoFontTheGameSaysSoAndStops) {
+    const ScratchFolder scratch;
+    // A configuration that looks in no folder, as on a machine with no fonts installed.
+    WriteFile(scratch.path() / "fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    const std::string command =
+        fmt::format("FONTCONFIG_FILE='{}' '{}' --data-dir '{}' </dev/null 2>'{}'",
+                    (scratch.path() / "fonts.conf").string(), (ProgramFolder() / "quindle-drive").string(),
+                    (scratch.path() / "save").string(), (scratch.path() / "log").string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(scratch.path() / "log").value_or(""),
+                testing::MatchesRegex("The game needs a font[^\n]*\\.\n"));
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "save" / "prefs.db"));
+}
+
 TEST(CommonWindows, AToastShowsOnceAndTheCoverSwallowsTouches) {
     Game game;
     game.Boot();

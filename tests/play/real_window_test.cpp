@@ -293,6 +293,8 @@ TEST_F(RealWindow, WhatIsMissingIsSaidInOneSentence) {
     const std::string mesa = "__GLX_VENDOR_LIBRARY_NAME=mesa ";
     expectRefusal(GameCommand(mesa + "MESA_GLES_VERSION_OVERRIDE=2.0"), "OpenGL ES 3");
     expectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3");
+    WriteFile(Path("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    expectRefusal(GameCommand(fmt::format("FONTCONFIG_FILE='{}'", Path("fonts.conf"))), "font");
     std::filesystem::copy(ProgramFolder() / "quindle", Path("quindle"));
     expectRefusal(GameCommand("", Path("")), "content");
     expectRefusal(GameCommand() + " --scene Nowhere", "scene");

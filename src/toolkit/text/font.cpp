@@ -131,6 +131,18 @@ Font& Font::For(char32_t letter) {
     return *other;
 }
 
+void Font::RequireInstalled() {
+    // A file that fontconfig lists but that cannot be read has no glyphs.
+    const auto hasGlyphs = [](const Font& font) {
+        return hb_face_get_glyph_count(hb_font_get_face(font._handles->shaper)) > 0;
+    };
+    try {
+        Require(hasGlyphs(Match(kRoundedFamily, U'a')), "the font cannot be read");
+    } catch (const ContentError&) {
+        throw ContentError("The game needs a font to write with and finds none; run ./play.sh to install its fonts.");
+    }
+}
+
 Font::Font(const std::string& file, int index)
     : _handles(std::make_unique<Handles>()),
       _file(file),

@@ -30,6 +30,8 @@ class Font {
 public:
     // The default font if it has the letter, else the best one that does. Throws ContentError when there are no fonts.
     static Font& For(char32_t letter);
+    // Throws a ContentError, one sentence for the player, when the system has no font at all to write with.
+    static void RequireInstalled();
 
     Font(const std::string& file, int index);
     ~Font();

@@ -41,7 +41,6 @@ public:
 
 private:
     static constexpr int MAX_RETRY_CNT = 3;
-    static inline int _retryCnt = 0;
 };
 
 class ThirdScreenAdaptUtil {

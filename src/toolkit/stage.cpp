@@ -1,6 +1,7 @@
 #include "toolkit/stage.h"
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/static_state.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "toolkit/timers.h"
@@ -13,6 +14,15 @@ TouchRouter& Router() {
     static TouchRouter router;
     return router;
 }
+
+// Made on first use, and never destructed at exit.
+Stage* stage = nullptr;
+
+// An empty stage of the screen's size, with no finger on anything; its nodes went with the objects.
+RESET_STATIC(Services, [] {
+    Router() = TouchRouter();
+    delete std::exchange(stage, nullptr);
+});
 
 void AnswerTheFinger() {
     Stage::inst()->SetScreenSize(Display::size());
@@ -36,11 +46,10 @@ Stage::Stage() {
 }
 
 Stage* Stage::inst() {
-    static Stage* const stage = [] {
-        auto* made = new Stage;
-        made->SetOnStage(true);
-        return made;
-    }();
+    if (!stage) {
+        stage = new Stage;
+        stage->SetOnStage(true);
+    }
     return stage;
 }
 

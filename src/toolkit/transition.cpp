@@ -1,5 +1,6 @@
 #include "toolkit/transition.h"
 
+#include "engine/core/static_state.h"
 #include "toolkit/layout/values.h"
 #include "toolkit/panel.h"
 
@@ -55,6 +56,8 @@ std::vector<Ref<Transition>>& Playing() {
     static std::vector<Ref<Transition>> playing;
     return playing;
 }
+
+RESET_STATIC(Values, [] { Playing().clear(); });
 
 }  // namespace
 

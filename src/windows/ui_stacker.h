@@ -63,6 +63,8 @@ public:
     static inline calleeStr2Void OnActiveChange;
 
 private:
+    friend struct UIStackerReset;
+
     static void UpdateActiveState();
 
     static inline std::string _curState = "NONE";

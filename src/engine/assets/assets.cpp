@@ -46,6 +46,8 @@ public:
     std::unique_ptr<AssetPack> builtIn;
     // The built-in resources are no longer those of the folder.
     bool builtInReplaced = false;
+    // The folder open when the static state was first reset: the one the program opened at its start, if any.
+    std::optional<std::filesystem::path> launchFolder;
     std::vector<AssetPack*> packs;
 
 private:
@@ -125,15 +127,18 @@ void UseBuiltIn(std::string packBytes) {
     if (Exists("palette")) Color::SetPalette(Json::Parse(Read("palette")));
 }
 
-// Resources that a test put in place of the folder's go back to the folder's.
+// Resources that a test put in place of the launch folder's, or another folder that it opened, go back to the
+// launch folder's.
 RESET_STATIC(Services, [] {
     AssetLibrary& library = AssetLibrary::Get();
-    if (!library.builtInReplaced) return;
-    if (library.folder.empty()) {
+    if (!library.launchFolder) library.launchFolder = library.folder;
+    if (!library.builtInReplaced && library.folder == *library.launchFolder) return;
+    if (library.launchFolder->empty()) {
         library.builtIn.reset();
+        library.folder.clear();
         library.builtInReplaced = false;
     } else {
-        Open(library.folder);
+        Open(*library.launchFolder);
     }
 });
 

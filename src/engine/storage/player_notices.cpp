@@ -1,5 +1,7 @@
 #include "engine/storage/player_notices.h"
 
+#include "engine/core/static_state.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -7,6 +9,8 @@ namespace quindle {
 namespace {
 
 std::deque<std::string> waiting;
+
+RESET_STATIC(Values, [] { waiting.clear(); });
 
 }  // namespace
 

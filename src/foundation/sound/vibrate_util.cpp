@@ -1,9 +1,23 @@
 #include "foundation/sound/vibrate_util.h"
 
+#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "engine/scene/component.h"
 
 namespace quindle {
+namespace {
+
+// The requests of this frame, and whether a failed impact has been logged.
+int callsThisFrame = 0;
+bool failureLogged = false;
+
+RESET_STATIC(Values, [] {
+    VibrateUtil::mute = false;
+    callsThisFrame = 0;
+    failureLogged = false;
+});
+
+}  // namespace
 
 class VibrateSmoother : public Component {
 public:
@@ -13,11 +27,11 @@ public:
 REGISTER_COMPONENT(VibrateSmoother);
 
 void VibrateUtil::Play() {
-    if (!mute) ++_cntCallCurrentFrame;
+    if (!mute) ++callsThisFrame;
 }
 
 void VibrateUtil::PlayVibrateSwitch() {
-    _cntCallCurrentFrame += 2;
+    callsThisFrame += 2;
 }
 
 void VibrateUtil::PlayFail() {
@@ -26,12 +40,12 @@ void VibrateUtil::PlayFail() {
 
 void VibrateUtil::SmoothingPlay() {
     if (mute) return;
-    const int count = std::exchange(_cntCallCurrentFrame, 0);
+    const int count = std::exchange(callsThisFrame, 0);
     if (count == 0) return;
     try {
         Device::Vibrate(count > 1 ? Haptic::MediumImpact : Haptic::LightImpact);
     } catch (const std::exception& failure) {
-        if (!std::exchange(_errLogged, true)) {
+        if (!std::exchange(failureLogged, true)) {
             Log::Error("VibrateUtil SmoothingPlay error. vibrateCnt={0} : {1}\n", count, failure.what());
         }
     }

@@ -1,6 +1,7 @@
 #include "sdk/analytics_sdk.h"
 
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 #include "sdk/outside_services.h"
 #include "sdk/remote_config_wrapper.h"
 #include "sdk/third_event.h"
@@ -115,5 +116,8 @@ void AnalyticsSDK::GetAnalyticsInstanceId() const {
         if (id) ThirdEvent::inst()->SendEvent(TET_ANALYTICS_GET_INSTANCE_ID, *id);
     });
 }
+
+// The game connects this as it starts.
+RESET_STATIC(Values, [] { AnalyticsSDK::fetchGameLv = nullptr; });
 
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "sdk/third_event.h"
 
@@ -103,5 +104,8 @@ ManufacturerType ThirdScreenAdaptUtil::manufacturer() {
     }
     return NONE;
 }
+
+// No look-up has been tried at launch.
+RESET_STATIC_MEMBERS(LocalUtil, Values, [] { _retryCnt = 0; });
 
 }  // namespace quindle

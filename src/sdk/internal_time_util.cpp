@@ -1,5 +1,6 @@
 #include "sdk/internal_time_util.h"
 
+#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace quindle {
@@ -12,5 +13,11 @@ uint32_t InternalTimeUtil::UtcSecond() {
     }
     return CacheUtcSecond;
 }
+
+// The clocks go back to their start, so the cached second would be ahead of them.
+RESET_STATIC_MEMBERS(InternalTimeUtil, Values, [] {
+    CacheUtcSecond = 0;
+    lastCheckSec = 0;
+});
 
 }  // namespace quindle

@@ -16,6 +16,7 @@ public:
 private:
     static inline uint32_t CacheUtcSecond = 0;
     static inline double lastCheckSec = 0;
+    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "engine/core/static_state.h"
 #include "toolkit/layout/values.h"
 #include "toolkit/package.h"
 
@@ -40,6 +41,21 @@ RelativeLength ReadLength(const Json& value) {
     const std::string_view rest = text.substr(percent + 1);
     return {ReadNumber(text.substr(0, percent)) / 100, rest.empty() ? 0 : ReadNumber(rest)};
 }
+
+// Every node goes, and is freed at once: those on the stage and those that hang from nothing that lives (a world
+// panel's). This follows the scene, whose components let go of their panels as they are destroyed; the stage itself
+// stays, empty.
+RESET_STATIC(Services, [] {
+    constexpr int kMostRounds = 8;
+    for (int round = 0; round < kMostRounds && !LivingNodes().empty(); ++round) {
+        std::vector<Node*> tops;
+        for (const auto& [node, owned] : LivingNodes()) {
+            if (!owned->parent() || !LivingNodes().contains(owned->parent())) tops.push_back(owned.get());
+        }
+        for (Node* top : tops) top->Dispose();
+        FreeDeadObjects();
+    }
+});
 
 }  // namespace
 

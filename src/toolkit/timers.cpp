@@ -1,5 +1,6 @@
 #include "toolkit/timers.h"
 
+#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace quindle::ui {
@@ -14,6 +15,9 @@ Timers* Timers::inst() {
     static auto* timers = new Timers;
     return timers;
 }
+
+// No timer waits at launch; those of a test were counted by frames that start again from nought.
+RESET_STATIC(Services, [] { *Timers::inst() = Timers(); });
 
 void Timers::Add(float seconds, int repeat, Action callback) {
     if (!callback) return;

@@ -1,5 +1,6 @@
 #include "windows/park_ui_tool.h"
 
+#include "engine/core/static_state.h"
 #include "toolkit/node_tweens.h"
 
 namespace quindle {
@@ -30,5 +31,8 @@ void ParkUITool::PlayZoomEffect(ui::Node* gObj) {
     gObj->SetScale(kZoomFrom);
     ui::TweenScale(gObj, Vec2(1), kZoomSeconds).SetEase(Ease::OutBack);
 }
+
+// Widths grow with the tweens, which a reset ends.
+RESET_STATIC(Values, [] { widthTweens.clear(); });
 
 }  // namespace quindle

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/static_state.h"
 #include "toolkit/stage.h"
 
 namespace quindle {
@@ -58,5 +59,13 @@ void UIStacker::UpdateActiveState() {
     const std::string name = window ? "WIN_" + ToString(window->windowId()) : "STATE_" + _curState;
     if (std::exchange(_curActiveState, name) != name) OnActiveChange(name);
 }
+
+// No full window is stacked at launch.
+RESET_STATIC_MEMBERS(UIStacker, Values, [] {
+    OcclusionFullWinExtend::FixBottomHeight = 0;
+    OnActiveChange.Clear();
+    _curState = "NONE";
+    _curActiveState.clear();
+});
 
 }  // namespace quindle

@@ -67,6 +67,7 @@ private:
 
     static inline std::string _curState = "NONE";
     static inline std::string _curActiveState;
+    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "windows/ui_tool.h"
 
+#include "engine/core/static_state.h"
 #include "engine/render/camera.h"
 #include "foundation/base/list_extensions.h"
 #include "toolkit/package.h"
@@ -88,5 +89,16 @@ Vec3 UITool::UIGlobalPosToWorldPos(Vec2 uiGlobalPos, float cameraForwardZ) {
 Vec3 UITool::UILocalPosToWorldPos(const ui::Node* component, Vec2 uiLocalPos, float cameraForwardZ) {
     return UIGlobalPosToWorldPos(component->LocalToGlobal(uiLocalPos), cameraForwardZ);
 }
+
+// A launch has loaded no package: those that a test loaded leave the toolkit too.
+RESET_STATIC(Services, [] {
+    for (const std::string& packageName : std::vector(_lstPackAdded)) UITool::RemovePackage(packageName);
+    _lstPackAdded.clear();
+    _lstPackPersistence.clear();
+    _dicLoadingCallBack.clear();
+    _calleeUseBandleMode = nullptr;
+    _calleeLoadBandle = nullptr;
+    UITool::UI_DIR = "UI/";
+});
 
 }  // namespace quindle

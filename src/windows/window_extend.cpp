@@ -1,6 +1,7 @@
 #include "windows/window_extend.h"
 
 #include "engine/core/random.h"
+#include "engine/core/static_state.h"
 #include "engine/input/input.h"
 #include "foundation/sound/sound_tool.h"
 #include "toolkit/graphic.h"
@@ -269,5 +270,15 @@ void WindowExtend::StartFade(const Tween& fade, Ease ease) {
 void WindowExtend::StopFades() {
     for (const Tween& fade : std::exchange(_fades, {})) fade.Kill();
 }
+
+// What the game hands the windows as it starts.
+RESET_STATIC(Values, [] {
+    WindowExtend::fadeInDuration = 0.5f;
+    WindowExtend::fadeOutDuration = 0.3f;
+    WindowExtend::openAudio = {};
+    WindowExtend::closeAudio = {};
+    WindowExtend::calleeWindowOpen = nullptr;
+    WindowExtend::calleeWindowClose = nullptr;
+});
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "windows/window_manager.h"
 
+#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "windows/window_classes.h"
 #include "windows/window_extend.h"
@@ -157,5 +158,14 @@ std::vector<std::string> WindowManager::GetWindows(WindowId windowId) {
     }
     return keys;
 }
+
+// A launch knows no window and has none open; the windows themselves went with the scene.
+RESET_STATIC(Services, [] {
+    _dicInstancedWindow.clear();
+    _lstOpeningWindow.clear();
+    _lstOpenedWindow.clear();
+    _lstClosingWindow.clear();
+    _dicWindowInfo.clear();
+});
 
 }  // namespace quindle

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/sound_device.h"
+#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
@@ -126,5 +127,8 @@ void SoundSource::Tune(Voice& voice, float volumeScale, float voicePitch) const 
     const Hearing hearing = Heard();
     voice.Tune(hearing.gain * volumeScale, voicePitch, hearing.pan);
 }
+
+// Nobody listens to the sounds at launch.
+RESET_STATIC(Values, [] { SoundSource::onPlayed.Clear(); });
 
 }  // namespace quindle

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
@@ -93,5 +94,12 @@ void Device::OpenLink(const std::string& url) {
 void Device::SetObserver(Observer observer) {
     requestObserver = std::move(observer);
 }
+
+// A launch has no overrides and nobody watching the requests.
+RESET_STATIC(Values, [] {
+    languageOverride.reset();
+    countryOverride.reset();
+    requestObserver = nullptr;
+});
 
 }  // namespace quindle

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/files.h"
+#include "engine/core/static_state.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
@@ -116,5 +117,12 @@ void DataFolder::AppendEvent(const Json& event) {
     if (!missing && size + line.size() > kMaxEventBytes && !DropOlderEvents(file)) return;
     std::ofstream(file, std::ios::app | std::ios::binary) << line;
 }
+
+// A launch has no folder open and the default settings; the store is emptied by its own step.
+RESET_STATIC(Values, [] {
+    folderLock.reset();
+    folderPath.clear();
+    folderSettings = Json::Record();
+});
 
 }  // namespace quindle

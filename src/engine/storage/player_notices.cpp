@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/static_state.h"
+
 namespace quindle {
 namespace {
 
 std::deque<std::string> waiting;
+
+RESET_STATIC(Values, [] { waiting.clear(); });
 
 }  // namespace
 

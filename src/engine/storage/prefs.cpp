@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs_database.h"
@@ -31,6 +32,9 @@ Store& store() {
     static Store instance;
     return instance;
 }
+
+// A launch finds the store empty and without a file; what a test set or opened is dropped unsaved.
+RESET_STATIC(Values, [] { store() = {}; });
 
 const PrefValue* Lookup(std::string_view key) {
     const auto found = store().values.find(key);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/static_state.h"
+
 namespace quindle {
 namespace {
 
@@ -59,5 +61,14 @@ void ZenkExectionQueue::OnMainThreadUpdate() {
         if (!Guarded("A queued action", action)) return;
     }
 }
+
+// Nothing is queued and no main thread is known until the queue wakes.
+RESET_STATIC(Values, [] {
+    _queCallee.clear();
+    const std::lock_guard lock(_inboxLock);
+    _queCalleeFromOtherThread.clear();
+    _hasCalleeFromOtherThread = false;
+    _idMainThread = std::thread::id();
+});
 
 }  // namespace quindle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/packs/asset_file_util.h"
 
@@ -79,5 +80,14 @@ void AsyncABLoader::OnLoaderComplete() {
     MarkDead();
     FreeAtFrameEnd(std::move(_dictLoaders.extract(_pathAB).mapped()));
 }
+
+// No pack is loading at launch, and the game hands over its version and its error report as it starts.
+RESET_STATIC_MEMBERS(AsyncABLoader, Objects, [] {
+    _dictLoaders.clear();
+    _lstWait4Loading.clear();
+    _cntLoading = 0;
+    AnalysticError = nullptr;
+    VersionNum = 0;
+});
 
 }  // namespace quindle

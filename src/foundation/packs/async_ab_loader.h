@@ -42,6 +42,7 @@ private:
     static inline std::map<std::string, std::unique_ptr<AsyncABLoader>> _dictLoaders;
     static inline std::deque<std::string> _lstWait4Loading;
     static inline int _cntLoading = 0;
+    static const bool _staticReset;
 
     std::string _pathAB;
     Delegate<void(const std::string&, const std::shared_ptr<AssetPack>&)> _calleeComplete;

@@ -1,5 +1,6 @@
 #include "foundation/packs/embed_car_hub.h"
 
+#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 
 namespace quindle {
@@ -26,5 +27,8 @@ AssetRef<Template> EmbedCarHub::FetchCarPrefab(int idx) const {
 const std::string& EmbedCarHub::PackOf(int idx) const {
     return _arrAssetHub[idx >= 0 && idx < std::ssize(_arrAssetHub) ? idx : 0].packName;
 }
+
+// The game connects this as it starts.
+RESET_STATIC(Values, [] { EmbedCarHub::curBusIdx = nullptr; });
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "foundation/packs/embed_level_hub.h"
 
+#include "engine/core/static_state.h"
 #include "foundation/packs/embed_base_hub.h"
 
 namespace quindle {
@@ -43,5 +44,8 @@ AssetRef<Template> EmbedLevelHub::GetLevelPrefab(int lv) const {
     const int entry = GameLevel2Idx(lv);
     return FetchAssetInCache<Template>(_lstPackName.at(entry), _lstAssetName.at(entry));
 }
+
+// The game connects this as it starts.
+RESET_STATIC(Values, [] { EmbedLevelHub::gameLv = nullptr; });
 
 }  // namespace quindle

@@ -1,5 +1,7 @@
 #include "foundation/packs/embed_rides_hub.h"
 
+#include "engine/core/static_state.h"
+
 namespace quindle {
 
 REGISTER_COMPONENT(EmbedRidesHub);
@@ -19,5 +21,8 @@ void EmbedRidesHub::AsyncFetchRidesPrefab(RidesId id, OnAsset<Template> OnPrefab
 void EmbedRidesHub::OnRidesReady(RidesId id) {
     UnloadPack(std::string(toPackName(id)), false);
 }
+
+// The game connects this as it starts.
+RESET_STATIC(Values, [] { EmbedRidesHub::toPackName = nullptr; });
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "foundation/packs/pack_cache.h"
 
+#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 
 namespace quindle {
@@ -42,5 +43,12 @@ void PackCache::CloseLoadingWindow(const std::string& packName) {
     RemoveSole(_lstWaitingPack, packName);
     if (_lstWaitingPack.empty()) EmbedABBridge::OnABLoadEnd();
 }
+
+// The game connects the pack loading as it starts.
+RESET_STATIC(Values, [] {
+    EmbedABBridge::OnABLoadBegin = nullptr;
+    EmbedABBridge::OnABLoadEnd = nullptr;
+    EmbedABBridge::AsyncLoad = nullptr;
+});
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "foundation/sound/sound_cache.h"
 
+#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/sound/sound_tool.h"
 
@@ -31,5 +32,17 @@ void SoundCache::OnExitFrame() {
     _cntPassFrame = 0;
     _lstSameFrameOnly.clear();
 }
+
+// The clips are looked up again, and the clocks that the last plays were timed by start again.
+RESET_STATIC_MEMBERS(SoundCache, Values, [] {
+    for (Clip* clip : {&click, &cutTicket, &moneyFly, &moneyIn, &moneyOut, &unlocked, &carExplode, &carHit, &win,
+                       &busEngineStart, &iapOpen, &balloonPumpPush, &hatOpenBox, &hatSlider, &toiletFlush, &helicopter,
+                       &fireExtinguish, &colaInOut, &balloonMakeOne})
+        *clip = {};
+    _hasInit = false;
+    _cntPassFrame = 0;
+    _lstSameFrameOnly.clear();
+    _dicLastPlayTime.clear();
+});
 
 }  // namespace quindle

@@ -51,6 +51,7 @@ private:
     static inline int _cntPassFrame = 0;
     static inline std::vector<Clip> _lstSameFrameOnly;
     static inline std::map<Clip, float> _dicLastPlayTime;
+    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 
 namespace quindle {
@@ -75,5 +76,8 @@ std::string LangueTool::GetSystemDefaultLangue() {
     if (const auto found = kSystemCodes.find(Device::language()); found != kSystemCodes.end()) return found->second;
     return IsInMalaysia() ? LangueCode::ms : LangueCode::en_US;
 }
+
+// The game connects this as it starts.
+RESET_STATIC(Values, [] { LangueTool::countryCode = nullptr; });
 
 }  // namespace quindle

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/static_state.h"
+
 namespace quindle {
 namespace {
 
@@ -87,5 +89,12 @@ void TimeManager::Update(float deltaTime) {
         if (!Guarded("A timer", callback)) Remove(callback, true);
     }
 }
+
+// No timer runs at launch.
+RESET_STATIC(Values, [] {
+    _dicTimer.clear();
+    _playingTime = 0;
+    _timeId = 0;
+});
 
 }  // namespace quindle

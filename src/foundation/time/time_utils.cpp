@@ -8,6 +8,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace quindle {
@@ -122,5 +123,11 @@ int TimeUtils::GetTimeSpanDays(DateTime dt1, DateTime dt2) {
 int TimeUtils::GetMonthNumberDay(int year, int month) {
     return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});
 }
+
+// The clocks go back to their start, so the cached second would be ahead of them.
+RESET_STATIC(Values, [] {
+    _CacheUtcSecond = 0;
+    _lastCheckSec = 0;
+});
 
 }  // namespace quindle

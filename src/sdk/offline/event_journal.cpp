@@ -1,5 +1,6 @@
 #include "sdk/offline/event_journal.h"
 
+#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "engine/storage/data_folder.h"
 
@@ -22,5 +23,8 @@ void ObserveDevice() {
         Record("platform", request, EventParams{{std::string(key), std::string(value)}});
     });
 }
+
+// Nobody listens to the journal at launch.
+RESET_STATIC(Values, [] { OnRecorded().Clear(); });
 
 }  // namespace quindle::EventJournal

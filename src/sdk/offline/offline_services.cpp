@@ -1,6 +1,7 @@
 // The stand-ins that need no more than the settings and the event journal, and the set of all of them.
 #include <sstream>
 
+#include "engine/core/static_state.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "sdk/offline/event_journal.h"
@@ -150,10 +151,22 @@ OutsideServices MakeStandIns() {
 
 }  // namespace
 
-OutsideServices& Outside() {
-    // Never released, like the adapters that use it.
-    static auto* const services = new OutsideServices(MakeStandIns());
+namespace {
+
+// Kept for the whole run, like the adapters that use it; only a reset of the static state lets it go, after the
+// adapters, so that the next use makes the stand-ins afresh from the settings of that time.
+std::unique_ptr<OutsideServices>& Made() {
+    static auto* const services = new std::unique_ptr<OutsideServices>;
     return *services;
+}
+
+RESET_STATIC(Values, [] { Made().reset(); });
+
+}  // namespace
+
+OutsideServices& Outside() {
+    if (!Made()) Made() = std::make_unique<OutsideServices>(MakeStandIns());
+    return *Made();
 }
 
 }  // namespace quindle

@@ -24,3 +24,9 @@ void Reset();
 #define RESET_STATIC(order, ...)                                                \
     [[maybe_unused]] static const bool QUINDLE_RESET_NAME(kResetStatic, __COUNTER__) = \
         (::quindle::StaticState::OnReset(::quindle::StaticState::Order::order, __VA_ARGS__), true)
+
+// RESET_STATIC_MEMBERS(Tourist, Values, [] { _lstAllTourists.clear(); }); in the class's source file, for static
+// fields that are private: the step is the initialiser of the class's own `static const bool _staticReset;`.
+#define RESET_STATIC_MEMBERS(Class, order, ...) \
+    const bool Class::_staticReset =            \
+        (::quindle::StaticState::OnReset(::quindle::StaticState::Order::order, __VA_ARGS__), true)

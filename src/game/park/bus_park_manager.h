@@ -94,6 +94,7 @@ private:
     void OnApplyCheckingJoinBus() { ++_applyCheckingJoinBus; }
 
     static inline int _maxTouristJoinCnt = 0;
+    static const bool _staticReset;
 
     // Where tourists appear outside the park.
     Ref<SceneObject> _tfSpawn;

@@ -1,4 +1,5 @@
 // Connects the saved models' hooks to the analytics, the ads, the shop and the rides.
+#include "engine/core/static_state.h"
 #include "game/park/bus_park_manager.h"
 #include "game/park/rides/rides.h"
 #include "game/park/rides/rides_manager.h"
@@ -61,6 +62,17 @@ void Connect() {
 }
 
 AT_STARTUP(Connect());
+
+// The hooks go back to this wiring alone, as a launch finds them.
+RESET_STATIC(Values, [] {
+    StateHooks::slotUnlocked.Clear();
+    StateHooks::vehicleUnlocked.Clear();
+    StateHooks::starLevelChanged.Clear();
+    StateHooks::gemsUsed.Clear();
+    StateHooks::parkVisitEnded.Clear();
+    StateHooks::firstAdLoaded.Clear();
+    Connect();
+});
 
 }  // namespace
 }  // namespace quindle

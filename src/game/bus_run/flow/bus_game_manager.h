@@ -65,6 +65,7 @@ private:
     void OnBusPackReady();
 
     static inline bool _isStart = false;
+    static const bool _staticReset;
 
     Ref<SceneObject> _tlEnd;
     Ref<SceneObject> _objPlayers;

@@ -1,5 +1,6 @@
 #include "game/bus_run/traffic/vehicle_base.h"
 
+#include "engine/core/static_state.h"
 #include "game/bus_run/traffic/enemy.h"
 
 namespace quindle {
@@ -47,5 +48,8 @@ void VehicleBase::OnCrashed() {
     _isCrashed = true;
     BlastAway(*object(), _forceCrashed);
 }
+
+// Traffic starts unfrozen.
+RESET_STATIC(Values, [] { VehicleBase::freeze = false; });
 
 }  // namespace quindle

@@ -42,6 +42,7 @@ private:
     void Collect(SceneObject* collector);
 
     static inline std::vector<MoneyMatrix*> _lstAllMoneyMatrix;
+    static const bool _staticReset;
 
     MoneyHubID _idHub = MoneyHubID::NONE;
     // Flattens the bills.

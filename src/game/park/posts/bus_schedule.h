@@ -30,6 +30,7 @@ private:
     void UpdateUI();
 
     static inline bool _isPlayerIn = false;
+    static const bool _staticReset;
 
     Ref<ZenkWorldUIProbe> _uiProbe;
     Ref<SoundSource> _engineAudio;

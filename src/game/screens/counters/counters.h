@@ -20,6 +20,7 @@ private:
     void Refresh();
 
     static inline LiveCounters<UIDollarCom> lstDiamondCom;
+    static const bool _staticReset;
 
     BigInt _curCoin;
 };
@@ -34,6 +35,7 @@ private:
     void Refresh();
 
     static inline LiveCounters<UIStarCom> _lstStarCom;
+    static const bool _staticReset;
 
     int _curStar = 0;
 };

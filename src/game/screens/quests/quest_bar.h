@@ -31,6 +31,7 @@ private:
 
     static inline bool _locked = false;
     static inline QUEST_ID _curQuestId = QUEST_ID::NONE;
+    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -15,6 +15,7 @@ public:
 
 private:
     static inline bool _hasBinded = false;
+    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -1,5 +1,6 @@
 #include "game/services/ads/ad_center.h"
 
+#include "engine/core/static_state.h"
 #include "game/services/ads/ad_group.h"
 #include "game/services/ads/ad_scene.h"
 #include "game/services/ads/ad_unit.h"
@@ -20,5 +21,11 @@ const AdUnitRawData* ADCenter::FetchUnitRecord(const std::string& unitCode) {
     const auto found = _unitRecords.find(unitCode);
     return found != _unitRecords.end() ? &found->second : nullptr;
 }
+
+// No ad unit is known or awaited at launch.
+RESET_STATIC_MEMBERS(ADCenter, Values, [] {
+    _unitRecords.clear();
+    _waiting.clear();
+});
 
 }  // namespace quindle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/static_state.h"
 #include "game/services/ads/ad_center.h"
 #include "game/services/ads/ad_monitor.h"
 
@@ -122,5 +123,8 @@ void BannerGroup::OnUnitFail(ADUnitBase& unit) {
     if (_lstUnits.size() > 1) unit.RebuildRawUnit();
     ADGroup::OnUnitFail(unit);
 }
+
+// The groups are deployed from the ad configuration.
+RESET_STATIC_MEMBERS(ADGroup, Objects, [] { _all.clear(); });
 
 }  // namespace quindle

@@ -111,6 +111,7 @@ private:
     AdReport ShowReport(const char* event) const;
 
     static inline Table _all;
+    static const bool _staticReset;
 
     AD_TYPE _type;
     std::string _key, _code, _strCh;

@@ -6,51 +6,19 @@ namespace quindle {
 
 // Nobody listens to any event, as before the first scene wakes.
 RESET_STATIC(Values, [] {
-    MsgType::LOBBY_MAIN_OPEN.Clear();
-    MsgType::LOBBY_THIRD_INIT_COMPLETE.Clear();
-    MsgType::CONSENT_INIT.Clear();
-    MsgType::NO_AD_UPDATE.Clear();
-    MsgType::IAP_READY.Clear();
-    MsgType::IAP_BUY.Clear();
-    MsgType::AD_VIDEO_STATE_CHANGE.Clear();
-    MsgType::FREE_GEM_UPDATE.Clear();
-    MsgType::SUITCASE_SHOW.Clear();
-    MsgType::BUS_QUINDLE_FINISH.Clear();
-    MsgType::BUS_QUINDLE_FAIL.Clear();
-    MsgType::GAME_FAIL.Clear();
-    MsgType::SHOW_SETTLE.Clear();
-    MsgType::LIKE_CHANGE.Clear();
-    MsgType::BUS_CHANGED.Clear();
-    MsgType::GAME_LEVEL_CHANGE.Clear();
-    MsgType::TRAIN_BODY_HIT.Clear();
-    MsgType::SETTING_BAR_UNZIP.Clear();
-    MsgType::MONEY_CHANGE.Clear();
-    MsgType::ROBOT_MONEY_CHANGE.Clear();
-    MsgType::GEM_CHANGE.Clear();
-    MsgType::STAR_CNT_CHANGE.Clear();
-    MsgType::STAR_CHANGE.Clear();
-    MsgType::TYCOON_EXP_CHANGE.Clear();
-    MsgType::BALLOON_APPEND.Clear();
-    MsgType::HAT_APPEND.Clear();
-    MsgType::COLA_CHANGE.Clear();
-    MsgType::ENTER_PARK.Clear();
-    MsgType::CAMERA_GUIDE_CHANGE.Clear();
-    MsgType::RIDES_UNLOCKED.Clear();
-    MsgType::RIDES_LEVEL_CHANGE.Clear();
-    MsgType::MONEY_SUCKED.Clear();
-    MsgType::TOURIST_JOIN_PARK.Clear();
-    MsgType::TOURIST_LEAVE_PARK.Clear();
-    MsgType::TOURIST_CNT_CHANGE.Clear();
-    MsgType::PLAYER_JOIN_CONDUCTOR.Clear();
-    MsgType::APPLY_CHECKING_JOIN_BUS.Clear();
-    MsgType::STAR_LEVEL_CHANGE.Clear();
-    MsgType::TYCOON_LV_CHANGE.Clear();
-    MsgType::PARK_VEHICLE_UNLOCK.Clear();
-    MsgType::PARK_FIRE_START.Clear();
-    MsgType::FIRE_FIGHT_FINISHED.Clear();
-    MsgType::SEGWAY_CHANGE.Clear();
-    MsgType::TOURIST_EXICTING_CHANGE.Clear();
-    MsgType::PROFIT_CHANGE.Clear();
+    ClearEach(MsgType::LOBBY_MAIN_OPEN, MsgType::LOBBY_THIRD_INIT_COMPLETE, MsgType::CONSENT_INIT,
+              MsgType::NO_AD_UPDATE, MsgType::IAP_READY, MsgType::IAP_BUY, MsgType::AD_VIDEO_STATE_CHANGE,
+              MsgType::FREE_GEM_UPDATE, MsgType::SUITCASE_SHOW, MsgType::BUS_QUINDLE_FINISH, MsgType::BUS_QUINDLE_FAIL,
+              MsgType::GAME_FAIL, MsgType::SHOW_SETTLE, MsgType::LIKE_CHANGE, MsgType::BUS_CHANGED,
+              MsgType::GAME_LEVEL_CHANGE, MsgType::TRAIN_BODY_HIT, MsgType::SETTING_BAR_UNZIP, MsgType::MONEY_CHANGE,
+              MsgType::ROBOT_MONEY_CHANGE, MsgType::GEM_CHANGE, MsgType::STAR_CNT_CHANGE, MsgType::STAR_CHANGE,
+              MsgType::TYCOON_EXP_CHANGE, MsgType::BALLOON_APPEND, MsgType::HAT_APPEND, MsgType::COLA_CHANGE,
+              MsgType::ENTER_PARK, MsgType::CAMERA_GUIDE_CHANGE, MsgType::RIDES_UNLOCKED, MsgType::RIDES_LEVEL_CHANGE,
+              MsgType::MONEY_SUCKED, MsgType::TOURIST_JOIN_PARK, MsgType::TOURIST_LEAVE_PARK,
+              MsgType::TOURIST_CNT_CHANGE, MsgType::PLAYER_JOIN_CONDUCTOR, MsgType::APPLY_CHECKING_JOIN_BUS,
+              MsgType::STAR_LEVEL_CHANGE, MsgType::TYCOON_LV_CHANGE, MsgType::PARK_VEHICLE_UNLOCK,
+              MsgType::PARK_FIRE_START, MsgType::FIRE_FIGHT_FINISHED, MsgType::SEGWAY_CHANGE,
+              MsgType::TOURIST_EXICTING_CHANGE, MsgType::PROFIT_CHANGE);
 });
 
 }  // namespace quindle

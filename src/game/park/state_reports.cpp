@@ -65,12 +65,8 @@ AT_STARTUP(Connect());
 
 // The hooks go back to this wiring alone, as a launch finds them.
 RESET_STATIC(Values, [] {
-    StateHooks::slotUnlocked.Clear();
-    StateHooks::vehicleUnlocked.Clear();
-    StateHooks::starLevelChanged.Clear();
-    StateHooks::gemsUsed.Clear();
-    StateHooks::parkVisitEnded.Clear();
-    StateHooks::firstAdLoaded.Clear();
+    ClearEach(StateHooks::slotUnlocked, StateHooks::vehicleUnlocked, StateHooks::starLevelChanged, StateHooks::gemsUsed,
+              StateHooks::parkVisitEnded, StateHooks::firstAdLoaded);
     Connect();
 });
 

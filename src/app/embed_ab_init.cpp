@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/core/static_state.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "foundation/base/msg_type.h"
@@ -69,11 +68,5 @@ uint32_t VersionNumber(std::string version) {
     const char* end = version.data() + version.size();
     return std::from_chars(version.data(), end, number).ptr == end ? number : 0;
 }
-
-// No pack has failed at launch, and the services are not yet up.
-RESET_STATIC(Values, [] {
-    failedPacks.clear();
-    canReport = false;
-});
 
 }  // namespace quindle::EmbedABInit

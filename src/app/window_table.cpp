@@ -4,7 +4,6 @@
 #include "bindings/Gears/GearsBinder.h"
 #include "bindings/Guider/GuiderBinder.h"
 #include "bindings/Preload/PreloadBinder.h"
-#include "engine/core/static_state.h"
 #include "windows/ui_tool.h"
 #include "windows/win_tool.h"
 
@@ -83,8 +82,5 @@ void RegisterWindows() {
     WinTool::InitWindowPackage(UI::Guider::GuiderBinder::BindAll, UIPackageName::Guider, kGuiderWindows);
     WinTool::InitWindowPackage(UI::Game::GameBinder::BindAll, UIPackageName::Game, kGameWindows);
 }
-
-// The window manager forgets the windows in a reset, so they are registered again.
-RESET_STATIC(Values, [] { _isRegistered = false; });
 
 }  // namespace quindle::WindowTable

@@ -1,15 +1,12 @@
 #include "sdk/analytics_sdk.h"
 
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 #include "sdk/outside_services.h"
 #include "sdk/remote_config_wrapper.h"
 #include "sdk/third_event.h"
 
 namespace quindle {
 namespace {
-
-RESET_STATIC(Values, [] { AnalyticsSDK::fetchGameLv = nullptr; });
 
 using enum THIRD_EVENT_TYPE;
 

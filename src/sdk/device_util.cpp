@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "sdk/third_event.h"
 
 namespace quindle {
 namespace {
-
-// How often the permission has been asked for again.
-int retryCount = 0;
-
-RESET_STATIC(Values, [] { retryCount = 0; });
 
 template <class Question, class Answer>
 Answer AskOr(Question question, Answer fallback) {
@@ -66,8 +60,8 @@ void LocalUtil::GetAppSetId(std::function<void(std::string)> answer) {
 }
 
 void LocalUtil::onReqIDFAPermissionCallback(bool granted, bool wantsRetry) {
-    if (!granted && wantsRetry && retryCount < MAX_RETRY_CNT) {
-        ++retryCount;
+    if (!granted && wantsRetry && _retryCnt < MAX_RETRY_CNT) {
+        ++_retryCnt;
         ThirdEvent::inst()->SendEvent(THIRD_EVENT_TYPE::TET_IDFA_PERMISSION_RETRY);
     } else {
         ThirdEvent::inst()->SendEvent(THIRD_EVENT_TYPE::TET_IDFA_PERMISSION_REQ_INTERNAL_COMPLETE, granted);
@@ -76,7 +70,7 @@ void LocalUtil::onReqIDFAPermissionCallback(bool granted, bool wantsRetry) {
 
 float LocalUtil::IDFARetryDelay() {
     constexpr float kSecondsPerRetry = 0.5f;
-    return static_cast<float>(retryCount) * kSecondsPerRetry;
+    return static_cast<float>(_retryCnt) * kSecondsPerRetry;
 }
 
 bool ThirdScreenAdaptUtil::HasNotch(ManufacturerType maker) {

@@ -12,6 +12,10 @@ public:
     static int64_t ToUtcMilliSecond(std::chrono::local_time<std::chrono::milliseconds> time) {
         return (time - Epoch).count();
     }
+
+private:
+    static inline uint32_t CacheUtcSecond = 0;
+    static inline double lastCheckSec = 0;
 };
 
 }  // namespace quindle

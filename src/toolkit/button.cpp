@@ -1,11 +1,8 @@
 #include "toolkit/button.h"
 
-#include "engine/core/static_state.h"
 #include "toolkit/graphic.h"
 
 namespace quindle::ui {
-
-RESET_STATIC(Values, [] { Button::clickSound = {}; });
 
 std::string Label::text() const {
     const Node* title = GetChild("title");

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <unordered_map>
 
-#include "engine/core/static_state.h"
 #include "toolkit/layout/values.h"
 #include "toolkit/package.h"
 
@@ -49,16 +48,6 @@ Node* Adopt(std::unique_ptr<Node> node) {
     LivingNodes().emplace(adopted, std::move(node));
     return adopted;
 }
-
-// Every node goes, and is freed at once, also those that nothing holds on the stage.
-RESET_STATIC(Objects, [] {
-    while (!LivingNodes().empty()) {
-        std::vector<Node*> living;
-        for (const auto& entry : LivingNodes()) living.push_back(entry.second.get());
-        for (Node* node : living) node->Dispose();
-        FreeDeadObjects();
-    }
-});
 
 size_t NodeCount() {
     return LivingNodes().size();

@@ -1,7 +1,6 @@
 #include "toolkit/package.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/static_state.h"
 #include "toolkit/binding.h"
 #include "toolkit/layout/item_builder.h"
 #include "toolkit/layout/values.h"
@@ -29,19 +28,6 @@ ByName<ClassFactory::Creator>& Widgets() {
     static ByName<ClassFactory::Creator> widgets;
     return widgets;
 }
-
-// What start-up registered and loaded, taken at the first reset; later resets go back to it.
-struct Registries {
-    ByName<std::shared_ptr<const Package>> loaded;
-    ByName<ClassFactory::Creator> creators, widgets;
-};
-
-RESET_STATIC(Services, [] {
-    static const Registries atLaunch{Loaded(), Creators(), Widgets()};
-    Loaded() = atLaunch.loaded;
-    Creators() = atLaunch.creators;
-    Widgets() = atLaunch.widgets;
-});
 
 void Keep(std::string_view bytes) {
     auto package = std::make_shared<const Package>(Json::Parse(bytes));

@@ -1,6 +1,5 @@
 #include "toolkit/panel.h"
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "toolkit/layout/item_builder.h"
 #include "toolkit/layout/values.h"
@@ -15,8 +14,6 @@ std::vector<Ref<Panel>>& UpdatedPanels() {
     static std::vector<Ref<Panel>> panels;
     return panels;
 }
-
-RESET_STATIC(Values, [] { UpdatedPanels().clear(); });
 
 template <class T>
 T* FindNamed(const std::vector<std::unique_ptr<T>>& all, std::string_view name) {

@@ -1,16 +1,10 @@
 #include "toolkit/scroller.h"
 
-#include "engine/core/static_state.h"
 #include "engine/tween/ease.h"
 #include "toolkit/stage.h"
 
 namespace quindle::ui {
 namespace {
-
-RESET_STATIC(Values, [] {
-    Scroller::glideSeconds = Scroller::kGlideSeconds;
-    Scroller::springBackSeconds = Scroller::kSpringBackSeconds;
-});
 
 // A finger that moves less than this is still tapping.
 constexpr float kDragDistance = 12;

@@ -10,9 +10,8 @@ class Panel;
 class Scroller : public Object {
 public:
     // How long an animated scroll to a set position takes, and how long the spring back from beyond an end.
-    static constexpr float kGlideSeconds = 0.5f, kSpringBackSeconds = 0.3f;
-    static inline float glideSeconds = kGlideSeconds;
-    static inline float springBackSeconds = kSpringBackSeconds;
+    static inline float glideSeconds = 0.5f;
+    static inline float springBackSeconds = 0.3f;
 
     // `axes` has 1 for each axis that scrolls.
     Scroller(Panel& owner, Vec2 axes);

@@ -1,7 +1,6 @@
 #include "toolkit/stage.h"
 
 #include "engine/core/frame_loop.h"
-#include "engine/core/static_state.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "toolkit/timers.h"
@@ -14,15 +13,6 @@ TouchRouter& Router() {
     static TouchRouter router;
     return router;
 }
-
-// Made on first use, and never destructed at exit.
-Stage* stage = nullptr;
-
-// An empty stage of the screen's size, with no finger on anything; its nodes went with the objects.
-RESET_STATIC(Services, [] {
-    Router() = TouchRouter();
-    delete std::exchange(stage, nullptr);
-});
 
 void AnswerTheFinger() {
     Stage::inst()->SetScreenSize(Display::size());
@@ -46,10 +36,11 @@ Stage::Stage() {
 }
 
 Stage* Stage::inst() {
-    if (!stage) {
-        stage = new Stage;
-        stage->SetOnStage(true);
-    }
+    static Stage* const stage = [] {
+        auto* made = new Stage;
+        made->SetOnStage(true);
+        return made;
+    }();
     return stage;
 }
 

@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 
 namespace quindle::ui::Strings {
 namespace {
@@ -13,14 +12,6 @@ std::map<std::string, std::string, std::less<>> translations;
 std::string defaultFont;
 std::string language = "en";
 int version = 0;
-
-// No source is set. The version counts on, so that whoever read the old source reads again.
-RESET_STATIC(Values, [] {
-    translations.clear();
-    defaultFont.clear();
-    language = "en";
-    ++version;
-});
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "toolkit/timers.h"
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace quindle::ui {
@@ -11,17 +10,8 @@ constexpr float kTolerance = 1e-4f;
 
 }  // namespace
 
-namespace {
-
-// Made on first use, and never destructed at exit.
-Timers* timers = nullptr;
-
-RESET_STATIC(Services, [] { delete std::exchange(timers, nullptr); });
-
-}  // namespace
-
 Timers* Timers::inst() {
-    if (!timers) timers = new Timers;
+    static auto* timers = new Timers;
     return timers;
 }
 

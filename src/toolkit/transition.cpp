@@ -1,6 +1,5 @@
 #include "toolkit/transition.h"
 
-#include "engine/core/static_state.h"
 #include "toolkit/layout/values.h"
 #include "toolkit/panel.h"
 
@@ -56,8 +55,6 @@ std::vector<Ref<Transition>>& Playing() {
     static std::vector<Ref<Transition>> playing;
     return playing;
 }
-
-RESET_STATIC(Values, [] { Playing().clear(); });
 
 }  // namespace
 

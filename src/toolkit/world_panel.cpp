@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/static_state.h"
 #include "toolkit/package.h"
 
 namespace quindle::ui {
@@ -12,8 +11,6 @@ std::vector<WorldPanel*>& EnabledPanels() {
     static auto* panels = new std::vector<WorldPanel*>;
     return *panels;
 }
-
-RESET_STATIC(Values, [] { EnabledPanels().clear(); });
 
 // From a node's own coordinates, where y points down, to a space with y up.
 Mat4 Upright(const Affine& map, float z) {

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "engine/core/static_state.h"
 #include "engine/render/color32.h"
 #include "engine/render/image.h"
 #include "toolkit/package.h"
@@ -15,12 +14,8 @@ constexpr float kLeastInk = 1e-10f;
 // The art is looked at no finer than this many pixels along its longer side, which is plenty for a finger.
 constexpr float kPicturePixels = 256;
 
-// By the art's key, which names its package: another package of the same name may come after a reset.
-std::unordered_map<std::string, Image> pictures;
-
-RESET_STATIC(Values, [] { pictures.clear(); });
-
 const Image& PictureOf(const ui::Art& art) {
+    static std::unordered_map<std::string, Image> pictures;
     auto found = pictures.find(art.key);
     if (found == pictures.end()) {
         const float scale = kPicturePixels / std::max(art.size.x, art.size.y);

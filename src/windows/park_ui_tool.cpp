@@ -1,6 +1,5 @@
 #include "windows/park_ui_tool.h"
 
-#include "engine/core/static_state.h"
 #include "toolkit/node_tweens.h"
 
 namespace quindle {
@@ -11,8 +10,6 @@ constexpr float kZoomSeconds = 0.7f;
 constexpr float kZoomFrom = 0.3f;
 
 std::map<const ui::Node*, Tween> widthTweens;
-
-RESET_STATIC(Values, [] { widthTweens.clear(); });
 
 }  // namespace
 

@@ -2,21 +2,9 @@
 
 #include <ranges>
 
-#include "engine/core/static_state.h"
 #include "toolkit/stage.h"
 
 namespace quindle {
-
-struct UIStackerReset {
-    static void Run() {
-        OcclusionFullWinExtend::FixBottomHeight = 0;
-        UIStacker::OnActiveChange.Clear();
-        UIStacker::_curState = "NONE";
-        UIStacker::_curActiveState.clear();
-    }
-};
-RESET_STATIC(Values, UIStackerReset::Run);
-
 namespace {
 
 // The stage's children that are a T, topmost first.

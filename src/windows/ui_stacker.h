@@ -63,8 +63,6 @@ public:
     static inline calleeStr2Void OnActiveChange;
 
 private:
-    friend struct UIStackerReset;
-
     static void UpdateActiveState();
 
     static inline std::string _curState = "NONE";

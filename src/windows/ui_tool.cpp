@@ -1,6 +1,5 @@
 #include "windows/ui_tool.h"
 
-#include "engine/core/static_state.h"
 #include "engine/render/camera.h"
 #include "foundation/base/list_extensions.h"
 #include "toolkit/package.h"
@@ -14,16 +13,6 @@ std::set<std::string> _lstPackPersistence;
 std::map<std::string, std::vector<Action>> _dicLoadingCallBack;
 UITool::UseBandleMode _calleeUseBandleMode;
 UITool::AsyncLoadBandle _calleeLoadBandle;
-
-// No package is added or loading, and start-up has not installed its hooks.
-RESET_STATIC(Values, [] {
-    _lstPackAdded.clear();
-    _lstPackPersistence.clear();
-    _dicLoadingCallBack.clear();
-    _calleeUseBandleMode = {};
-    _calleeLoadBandle = {};
-    UITool::UI_DIR = UITool::kUIDir;
-});
 
 // A failed load is forgotten, so that the next request tries again.
 void OnPackAdded(const std::string& packageName, bool succeeded) {

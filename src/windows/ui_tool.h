@@ -25,8 +25,7 @@ public:
     using UseBandleMode = Callback<bool(const std::string& packageName)>;
     using AsyncLoadBandle = Callback<void(const std::string& packageName, OnBandleLoaded onLoaded)>;
 
-    static constexpr std::string_view kUIDir = "UI/";
-    static inline std::string UI_DIR{kUIDir};
+    static inline std::string UI_DIR = "UI/";
 
     // Answers exactly once, also when the load fails; from the built-in resources, before it returns. A package that
     // was once asked for without needDisposeWhenRestart stays persistent.

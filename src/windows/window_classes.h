@@ -31,10 +31,11 @@ public:
     // Throws ContentError when there is no such class or the values do not fit its constructor.
     static WindowExtend* Create(std::string_view name, const WindowArgs& values);
 
+private:
     using Creator = WindowExtend* (*)(const WindowArgs&);
 
-private:
     static void Register(std::string name, Creator creator);
+    static std::map<std::string, Creator, std::less<>>& creators();
 };
 
 }  // namespace quindle

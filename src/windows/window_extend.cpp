@@ -1,7 +1,6 @@
 #include "windows/window_extend.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/input/input.h"
 #include "foundation/sound/sound_tool.h"
 #include "toolkit/graphic.h"
@@ -28,22 +27,11 @@ public:
     }
 };
 
-// A stream of its own, so that opening a window does not change the course of the game.
-RandomStream uuids;
-
 std::string NewUuid() {
-    return fmt::format("{:016x}{:016x}", uuids.Next(), uuids.Next());
+    // A stream of its own, so that opening a window does not change the course of the game.
+    static RandomStream stream;
+    return fmt::format("{:016x}{:016x}", stream.Next(), stream.Next());
 }
-
-RESET_STATIC(Values, [] {
-    uuids = RandomStream();
-    WindowExtend::fadeInDuration = WindowExtend::kFadeInDuration;
-    WindowExtend::fadeOutDuration = WindowExtend::kFadeOutDuration;
-    WindowExtend::openAudio = nullptr;
-    WindowExtend::closeAudio = nullptr;
-    WindowExtend::calleeWindowOpen = {};
-    WindowExtend::calleeWindowClose = {};
-});
 
 // Where sliding content is when it is off the screen. Both kinds of fade number their four sides alike.
 template <class FadeType>

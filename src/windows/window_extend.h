@@ -17,9 +17,8 @@ enum class FadeOutType { None, ScaleOut, UpOut, DownOut, LeftOut, RightOut, Alph
 class WindowExtend : public ui::Window {
 public:
     // Shared by all windows: one that writes them changes every later animation.
-    static constexpr float kFadeInDuration = 0.5f, kFadeOutDuration = 0.3f;
-    static inline float fadeInDuration = kFadeInDuration;
-    static inline float fadeOutDuration = kFadeOutDuration;
+    static inline float fadeInDuration = 0.5f;
+    static inline float fadeOutDuration = 0.3f;
     // Played by the windows that set playAudio.
     static inline AssetRef<SoundClip> openAudio;
     static inline AssetRef<SoundClip> closeAudio;

@@ -1,6 +1,5 @@
 #include "windows/window_manager.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "windows/window_classes.h"
 #include "windows/window_extend.h"
@@ -16,15 +15,6 @@ std::set<WindowId> _lstOpenedWindow;
 std::set<WindowId> _lstClosingWindow;
 // Oldest first.
 std::vector<Ref<WindowExtend>> _dicInstancedWindow;
-
-// No window is registered, open or made, as before start-up registers them.
-RESET_STATIC(Values, [] {
-    _dicInstancedWindow.clear();
-    _lstOpeningWindow.clear();
-    _lstOpenedWindow.clear();
-    _lstClosingWindow.clear();
-    _dicWindowInfo.clear();
-});
 
 void Warn(std::string_view complaint, WindowId windowId) {
     Log::Warning("@WindowManager {} {}", complaint, ToString(windowId));

@@ -51,7 +51,6 @@ TEST(ExecutionQueue, SpreadsSlowActionsOverFramesInOrder) {
 TEST(ExecutionQueue, AFailureEndsTheFrameAndNewActionsGoLast) {
     Spawn(R"({"ZenkExectionQueue": {}})");
     static std::string order;
-    order.clear();
     ZenkExectionQueue::Enqueue([] { throw std::runtime_error("broken"); });
     ZenkExectionQueue::Enqueue([] {
         order += 'a';

@@ -2,7 +2,6 @@
 
 #include "engine/assets/asset_pack.h"
 #include "engine/assets/files.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 
@@ -54,30 +53,3 @@ void PrintTo(const Json& json, std::ostream* out) {
 }
 
 }  // namespace quindle
-
-namespace {
-
-// Every test starts as the first one in a fresh process would, and leaves nothing behind for the next: so the tests
-// of a program pass alike one to a process, all in one and shuffled.
-class FreshStart : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override { Begin(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { quindle::StaticState::Reset(); }
-
-    static void Begin() {
-        using namespace quindle;
-        constexpr double kNoonOnNewYear2026 = 1767268800;
-        StaticState::Reset();
-        Time::UseVirtualClock(kNoonOnNewYear2026);
-    }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    using namespace quindle;
-    ::testing::InitGoogleMock(&argc, argv);
-    if (std::filesystem::exists(ProgramFolder() / "assets")) Assets::Open(ProgramFolder() / "assets");
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,6 @@
 // What most tests need: objects from a line of content, frames, a scratch folder and an ear on the log.
-// Every test starts on the virtual clock, with a fixed seed and the cooked content open.
+// Every test starts in a process of its own (see test_main.cpp), on the virtual clock, with a fixed seed and the
+// cooked content open.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -14,15 +14,13 @@ std::string ColorAt(const quindle::Image& picture, int x, int y) {
 }
 
 TEST(Drawing, FillsMasksAndHolesAreCutInOneDrawCall) {
-    // The drawing context lasts as long as the program, so only a program that has not drawn yet can tell.
-    const bool hadContext = Display::hasContext();
     ShowScreen(R"("children": [{"fill": "#0000ff"},
         {"fill": "#ff0000", "radius": 99, "size": 200, "bar": "clockwise", "amount": 0.75},
         {"clip": 50, "size": 100, "at": [0, -300], "children": [{"fill": "#00ff00", "size": 400}]},
         {"hole": "gap", "size": 200, "at": [0, 300], "children": [{"fill": "#00ff00"}, {"name": "gap", "size": 100}]},
         {"item": "VideoButton", "anchor": "top"}])");
     RunFrames();
-    EXPECT_EQ(Display::hasContext(), hadContext) << "frames alone make no drawing context";
+    EXPECT_FALSE(Display::hasContext());
     EXPECT_EQ(Renderer::DrawFrame().drawCalls, 1);
     const quindle::Image picture = Display::Capture();
     const std::tuple<int, int, const char*> expected[] = {

@@ -205,7 +205,6 @@ TEST_F(Windows, ARestartKeepsOnlyPersistentPackages) {
 
 TEST_F(Windows, AFailedPackageLoadAnswersEachCallerOnceAndIsForgotten) {
     static std::vector<UITool::OnBandleLoaded> loads;
-    loads.clear();
     UITool::Init4ABMode([](const std::string&) { return true; },
                         [](const std::string&, UITool::OnBandleLoaded done) { loads.push_back(done); });
     std::string answers;

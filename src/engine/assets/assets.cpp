@@ -3,7 +3,6 @@
 #include "engine/assets/asset_pack.h"
 #include "engine/assets/files.h"
 #include "engine/core/color.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 
@@ -44,10 +43,6 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<AssetPack> builtIn;
-    // The built-in resources are no longer those of the folder.
-    bool builtInReplaced = false;
-    // The folder open when the static state was first reset: the one the program opened at its start, if any.
-    std::optional<std::filesystem::path> launchFolder;
     std::vector<AssetPack*> packs;
 
 private:
@@ -118,29 +113,12 @@ void Open(const std::filesystem::path& folder) {
     if (!bytes) throw ContentError("{} is missing", file.string());
     At(file.string(), [&] { UseBuiltIn(std::move(*bytes)); });
     AssetLibrary::Get().folder = folder;
-    AssetLibrary::Get().builtInReplaced = false;
 }
 
 void UseBuiltIn(std::string packBytes) {
     AssetLibrary::Get().builtIn = std::make_unique<AssetPack>(std::move(packBytes));
-    AssetLibrary::Get().builtInReplaced = true;
     if (Exists("palette")) Color::SetPalette(Json::Parse(Read("palette")));
 }
-
-// Resources that a test put in place of the launch folder's, or another folder that it opened, go back to the
-// launch folder's.
-RESET_STATIC(Services, [] {
-    AssetLibrary& library = AssetLibrary::Get();
-    if (!library.launchFolder) library.launchFolder = library.folder;
-    if (!library.builtInReplaced && library.folder == *library.launchFolder) return;
-    if (library.launchFolder->empty()) {
-        library.builtIn.reset();
-        library.folder.clear();
-        library.builtInReplaced = false;
-    } else {
-        Open(*library.launchFolder);
-    }
-});
 
 const std::filesystem::path& Folder() {
     return AssetLibrary::Get().folder;

@@ -1,12 +1,9 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/sound_device.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
-
-RESET_STATIC(Values, [] { SoundSource::onPlayed.Clear(); });
 
 // Beyond this the oldest one-shot of a source makes way.
 constexpr size_t kMostShots = 16;

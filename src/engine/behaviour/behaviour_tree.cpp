@@ -1,6 +1,5 @@
 #include "engine/behaviour/behaviour_tree.h"
 
-#include "engine/core/static_state.h"
 #include "engine/scene/parameters.h"
 
 namespace quindle {
@@ -12,12 +11,6 @@ bool isTickedByHand = false;
 
 FRAME_STEP(Phase::Behaviour, [] {
     if (!isTickedByHand) BehaviourTree::TickAll();
-});
-
-// The frame ticks the trees again, and the holes left by destroyed trees go.
-RESET_STATIC(Values, [] {
-    runningTrees.clear();
-    isTickedByHand = false;
 });
 
 // A subtree's root with the values of its user's "with" filled in.

@@ -166,10 +166,4 @@ private:
     std::shared_ptr<const List> _handlers;
 };
 
-// Empties each of these delegates, as when a set of events goes back to having no listener.
-template <class... Delegates>
-void ClearEach(Delegates&... delegates) {
-    (delegates.Clear(), ...);
-}
-
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "engine/core/frame_loop.h"
 
-#include "engine/core/static_state.h"
 #include "engine/input/input.h"
 
 namespace quindle::FrameLoop {
@@ -10,13 +9,6 @@ auto& Phases() {
     static std::array<Delegate<void()>, static_cast<size_t>(Phase::Count)> phases;
     return phases;
 }
-
-// Every phase goes back to the steps that the systems entered before main; a test may have added its own.
-RESET_STATIC(Values, [] {
-    static const auto launch = Phases();
-    Phases() = launch;
-    targetFrameRate = 45;
-});
 
 }  // namespace
 

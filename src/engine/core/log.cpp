@@ -1,5 +1,4 @@
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -33,13 +32,6 @@ spdlog::logger& Logger() {
 }
 
 }  // namespace
-
-RESET_STATIC(Values, [] {
-    lineListener = nullptr;
-    errorCount = 0;
-    const std::lock_guard lock(hooksLock);
-    hooks.clear();
-});
 
 void Write(Level level, std::string_view line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};

@@ -1,7 +1,5 @@
 #include "engine/core/object.h"
 
-#include "engine/core/static_state.h"
-
 #include <cxxabi.h>
 
 #include <stdexcept>
@@ -34,9 +32,6 @@ void FreeDeadObjects() {
     // A destructor may hand in further objects.
     while (!DeadObjects().empty()) std::exchange(DeadObjects(), {}).clear();
 }
-
-// Also when no scene object is left to end a frame with.
-RESET_STATIC(Objects, FreeDeadObjects);
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

@@ -1,5 +1,4 @@
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 
@@ -46,7 +45,5 @@ RandomStream& Random::Stream() {
     static RandomStream stream;
     return stream;
 }
-
-RESET_STATIC(Values, [] { Random::Stream() = RandomStream(); });
 
 }  // namespace quindle

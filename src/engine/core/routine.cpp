@@ -1,5 +1,4 @@
 #include "engine/core/routine.h"
-#include "engine/core/static_state.h"
 
 #include <list>
 
@@ -34,9 +33,6 @@ void ResumeRoutines() {
 FRAME_STEP(Phase::Routines, ResumeRoutines);
 
 }  // namespace
-
-// Routines without an owner, such as a scene load under way.
-RESET_STATIC(Values, [] { routines.clear(); });
 
 bool Routine::Advance() {
     auto& isReady = _handle.promise().isReady;

@@ -1,5 +1,4 @@
 #include "engine/core/time.h"
-#include "engine/core/static_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,15 +25,6 @@ double Seconds(Duration duration) {
 }
 
 }  // namespace
-
-RESET_STATIC(Values, [] {
-    virtualClock.reset();
-    now = unscaled = 0;
-    delta = unscaledDelta = lastRealDelta = 0;
-    timeScale = 1;
-    frameCount = 0;
-    isSuspended = false;
-});
 
 float Now() {
     return static_cast<float>(now);

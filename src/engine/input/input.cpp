@@ -1,5 +1,4 @@
 #include "engine/input/input.h"
-#include "engine/core/static_state.h"
 
 #include <deque>
 
@@ -44,9 +43,6 @@ void Apply(const FingerEvent& event) {
 }
 
 }  // namespace
-
-// A test that ends with the finger down must not leave it pressed for the next.
-RESET_STATIC(Values, [] { state = State{}; });
 
 bool Input::isTouching() {
     return state.touching && !Time::IsSuspended();

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
@@ -32,13 +31,6 @@ constexpr std::string_view kHapticNames[] = {"light", "medium", "failure"};
 std::optional<DeviceLanguage> languageOverride;
 std::optional<std::string> countryOverride;
 Device::Observer requestObserver;
-
-// The system's language and country again, and nobody listening.
-RESET_STATIC(Values, [] {
-    languageOverride.reset();
-    countryOverride.reset();
-    requestObserver = nullptr;
-});
 
 struct Locale {
     std::string language;

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/core/static_state.h"
 #include "engine/platform/muted_libraries.h"
 
 namespace quindle {
@@ -60,14 +59,6 @@ struct State {
     Buffer picture;
     Buffer resolved;
 } state;
-
-// Without a window the picture has its first size and smoothing again. The graphics context, once made, stays for
-// the whole run: the renderer's programs and buffers and the loaded textures and meshes live as long as it.
-RESET_STATIC(Values, [] {
-    if (state.visible) return;
-    state.size = State().size;
-    state.multisampling.reset();
-});
 
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(fmt::format("{} ({}).", what, SDL_GetError()));

@@ -1,7 +1,5 @@
 #include "engine/render/material.h"
 
-#include "engine/core/static_state.h"
-
 namespace quindle {
 namespace {
 
@@ -32,17 +30,8 @@ Color PropertyBlock::GetColor(PropertyId id) const {
     return ToColor(GetVector(id));
 }
 
-namespace {
-
-// Made on first use, and never destructed at exit.
-ShaderGlobals* globals = nullptr;
-
-RESET_STATIC(Values, [] { delete std::exchange(globals, nullptr); });
-
-}  // namespace
-
 ShaderGlobals* ShaderGlobals::inst() {
-    if (!globals) globals = new ShaderGlobals;
+    static auto* globals = new ShaderGlobals;
     return globals;
 }
 

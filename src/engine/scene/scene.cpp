@@ -1,7 +1,6 @@
 #include "engine/scene/scene.h"
 
 #include "engine/core/routine.h"
-#include "engine/core/static_state.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/tree_expansion.h"
 
@@ -79,23 +78,6 @@ SceneObject* FindObject(Matches matches) {
     const auto found = std::ranges::find_if(Objects(), [&](const auto& object) { return matches(*object); });
     return found == Objects().end() ? nullptr : found->get();
 }
-
-// Every object goes, also those kept across loads, and is freed at once. A destroy step may make objects in turn.
-void DestroyEverything() {
-    constexpr int kMostRounds = 8;
-    for (int round = 0; round < kMostRounds && !Objects().empty(); ++round) {
-        std::vector<SceneObject*> roots;
-        for (const auto& object : Objects()) {
-            if (!object->parent()) roots.push_back(object.get());
-        }
-        for (SceneObject* root : roots) root->Destroy();
-        FreeDeadObjects();
-    }
-    survivors.clear();
-    sceneName.clear();
-}
-
-RESET_STATIC(Objects, DestroyEverything);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "engine/assets/files.h"
-#include "engine/core/static_state.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
@@ -48,13 +47,6 @@ private:
 std::unique_ptr<FolderLock> folderLock;
 fs::path folderPath;
 Json folderSettings = Json::Record();
-
-// No folder is open, and nothing is saved: the folder may be gone already.
-RESET_STATIC(Values, [] {
-    folderLock.reset();
-    folderPath.clear();
-    folderSettings = Json::Record();
-});
 
 Json ReadSettings(const fs::path& file) {
     std::error_code ignored;

@@ -1,7 +1,5 @@
 #include "engine/storage/player_notices.h"
 
-#include "engine/core/static_state.h"
-
 #include <algorithm>
 #include <deque>
 
@@ -9,8 +7,6 @@ namespace quindle {
 namespace {
 
 std::deque<std::string> waiting;
-
-RESET_STATIC(Values, [] { waiting.clear(); });
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs_database.h"
@@ -34,9 +33,6 @@ Store& store() {
     static Store instance;
     return instance;
 }
-
-// Forgets every value and the database unsaved, as before the data folder is opened.
-RESET_STATIC(Values, [] { store() = {}; });
 
 const PrefValue* Lookup(std::string_view key) {
     const auto found = store().values.find(key);

@@ -1,5 +1,4 @@
 #include "engine/tween/tween.h"
-#include "engine/core/static_state.h"
 
 #include "engine/core/frame_loop.h"
 #include "engine/tween/tween_state.h"
@@ -33,8 +32,6 @@ Tween With(const std::weak_ptr<TweenState>& handle, Change change) {
 }
 
 }  // namespace
-
-RESET_STATIC(Values, [] { tweens.clear(); });
 
 Tween TweenState::Start(const Object* owner, float duration, std::function<Apply()> begin) {
     TweenState& tween = *tweens.emplace_back(std::make_shared<TweenState>());

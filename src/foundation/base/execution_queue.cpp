@@ -5,8 +5,6 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/static_state.h"
-
 namespace quindle {
 namespace {
 
@@ -18,15 +16,6 @@ std::mutex _inboxLock;
 std::deque<Action> _queCalleeFromOtherThread;
 std::atomic<bool> _hasCalleeFromOtherThread = false;
 std::atomic<std::thread::id> _idMainThread;
-
-// Nothing waits, and no thread is the main one until a queue wakes.
-RESET_STATIC(Values, [] {
-    _queCallee.clear();
-    const std::lock_guard lock(_inboxLock);
-    _queCalleeFromOtherThread.clear();
-    _hasCalleeFromOtherThread = false;
-    _idMainThread = std::thread::id();
-});
 
 void TakeOverInbox() {
     if (!_hasCalleeFromOtherThread) return;

@@ -3,17 +3,11 @@
 #include <openssl/evp.h>
 
 #include "engine/assets/files.h"
-#include "engine/core/static_state.h"
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 
 namespace quindle {
 namespace {
-
-RESET_STATIC(Values, [] {
-    AssetFileUtil::b2bSer = {};
-    AssetFileUtil::streamsThroughWeb = AssetFileUtil::kStreamsThroughWebOnThisSystem;
-});
 
 std::filesystem::path LocalPath(const std::string& path, bool fullPath) {
     return fullPath ? std::filesystem::path(path) : DataFolder::path() / path;

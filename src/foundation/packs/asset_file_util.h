@@ -20,11 +20,10 @@ public:
     // A phone keeps the streaming folder inside the app's archive, where only LoaderCluster reaches it. Elsewhere the
     // Stream functions read directly and answer before they return.
 #ifdef __ANDROID__
-    static constexpr bool kStreamsThroughWebOnThisSystem = true;
+    static inline bool streamsThroughWeb = true;
 #else
-    static constexpr bool kStreamsThroughWebOnThisSystem = false;
+    static inline bool streamsThroughWeb = false;
 #endif
-    static inline bool streamsThroughWeb = kStreamsThroughWebOnThisSystem;
 
     static void FetchRawBytesInStreamAsync(const std::string& path, calleeStrBytes2Void callee, bool needDulvik);
     static void FetchStringInStreamAsync(const std::string& path, calleeBytes2Void callee, bool needDulvik);

@@ -2,23 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/packs/asset_file_util.h"
 
 namespace quindle {
-
-// No load is under way or waiting, and nobody hears of failures.
-struct AsyncABLoaderReset {
-    static void Run() {
-        AsyncABLoader::_dictLoaders.clear();
-        AsyncABLoader::_lstWait4Loading.clear();
-        AsyncABLoader::_cntLoading = 0;
-        AsyncABLoader::AnalysticError = {};
-        AsyncABLoader::VersionNum = 0;
-    }
-};
-RESET_STATIC(Services, AsyncABLoaderReset::Run);
 
 void AsyncABLoader::Load(const std::string& path, calleeStrAB2Void onLoaded, bool foceSync) {
     auto& loader = _dictLoaders[path];

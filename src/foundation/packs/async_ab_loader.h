@@ -39,8 +39,6 @@ private:
     void HandleABComplete(const std::shared_ptr<AssetPack>& pack);
     void OnLoaderComplete();
 
-    friend struct AsyncABLoaderReset;
-
     static inline std::map<std::string, std::unique_ptr<AsyncABLoader>> _dictLoaders;
     static inline std::deque<std::string> _lstWait4Loading;
     static inline int _cntLoading = 0;

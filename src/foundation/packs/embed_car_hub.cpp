@@ -1,11 +1,8 @@
 #include "foundation/packs/embed_car_hub.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 
 namespace quindle {
-
-RESET_STATIC(Values, [] { EmbedCarHub::curBusIdx = {}; });
 
 REGISTER_COMPONENT(EmbedCarHub);
 

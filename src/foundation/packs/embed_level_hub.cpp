@@ -1,11 +1,8 @@
 #include "foundation/packs/embed_level_hub.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/packs/embed_base_hub.h"
 
 namespace quindle {
-
-RESET_STATIC(Values, [] { EmbedLevelHub::gameLv = {}; });
 
 REGISTER_COMPONENT(EmbedLevelHub);
 

@@ -1,10 +1,6 @@
 #include "foundation/packs/embed_rides_hub.h"
 
-#include "engine/core/static_state.h"
-
 namespace quindle {
-
-RESET_STATIC(Values, [] { EmbedRidesHub::toPackName = {}; });
 
 REGISTER_COMPONENT(EmbedRidesHub);
 

@@ -79,12 +79,8 @@ protected:
     std::vector<EmbedAssetPack> _arrAssetHub;
 
 private:
-    // Never destructed at exit, as packs held by other statics may outlive it; a reset of the static state drops it.
     static PackCache& cache() {
-        static PackCache* packs = nullptr;
-        [[maybe_unused]] static const bool resettable =
-            (StaticState::OnReset(StaticState::Order::Services, [] { delete std::exchange(packs, nullptr); }), true);
-        if (!packs) packs = new PackCache;
+        static auto* const packs = new PackCache;
         return *packs;
     }
 

@@ -1,16 +1,8 @@
 #include "foundation/packs/pack_cache.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 
 namespace quindle {
-
-// Start-up installs the hooks again.
-RESET_STATIC(Values, [] {
-    EmbedABBridge::OnABLoadBegin = {};
-    EmbedABBridge::OnABLoadEnd = {};
-    EmbedABBridge::AsyncLoad = {};
-});
 
 void PackCache::LoadPack(const std::string& packName, Action OnPackLoaded, bool silence) {
     if (Find(packName)) {

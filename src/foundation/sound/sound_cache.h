@@ -47,8 +47,6 @@ public:
     static void OnExitFrame();
 
 private:
-    friend struct SoundCacheReset;
-
     static inline bool _hasInit = false;
     static inline int _cntPassFrame = 0;
     static inline std::vector<Clip> _lstSameFrameOnly;

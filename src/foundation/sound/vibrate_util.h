@@ -15,6 +15,10 @@ public:
     static void PlayFail();
     // The end-of-frame step, run by the boot scene's VibrateSmoother.
     static void SmoothingPlay();
+
+private:
+    static inline bool _errLogged = false;
+    static inline int _cntCallCurrentFrame = 0;
 };
 
 }  // namespace quindle

@@ -3,13 +3,10 @@
 #include <map>
 
 #include "engine/core/log.h"
-#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 
 namespace quindle {
 namespace {
-
-RESET_STATIC(Values, [] { LangueTool::countryCode = nullptr; });
 
 using TextMap = std::map<std::string_view, std::string_view>;
 

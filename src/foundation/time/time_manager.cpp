@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "engine/core/static_state.h"
-
 namespace quindle {
 namespace {
 
@@ -20,12 +18,6 @@ struct TimerStruct {
 std::map<uint32_t, TimerStruct> _dicTimer;
 double _playingTime = 0;
 uint32_t _timeId = 0;
-
-RESET_STATIC(Values, [] {
-    _dicTimer.clear();
-    _playingTime = 0;
-    _timeId = 0;
-});
 
 // Adds the callback to `due` when its time has come. False once the timer is spent.
 bool Advance(TimerStruct& timer, float deltaTime, std::vector<Action>& due) {

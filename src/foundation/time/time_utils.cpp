@@ -8,7 +8,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace quindle {
@@ -20,12 +19,6 @@ constexpr double kCacheSeconds = 0.1;
 
 uint32_t _CacheUtcSecond = 0;
 double _lastCheckSec = 0;
-
-// The cached second belongs to the clock that was reset.
-RESET_STATIC(Values, [] {
-    _CacheUtcSecond = 0;
-    _lastCheckSec = 0;
-});
 
 chrono::local_days DateOf(DateTime time) {
     return chrono::floor<chrono::days>(time);

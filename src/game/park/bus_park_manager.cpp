@@ -1,7 +1,6 @@
 #include "game/park/bus_park_manager.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/sound/sound_cache.h"
@@ -299,8 +298,5 @@ void BusParkManager::DelayShowStarLevelUp() {
     _isStarLevelUpOwed = !GamingCenter::joinedIdle();
     if (!_isStarLevelUpOwed) WindowManager::Open(WindowId::STAR_LEVELUP);
 }
-
-// No tourist limit is known until the park is set up.
-RESET_STATIC_MEMBERS(BusParkManager, Values, [] { _maxTouristJoinCnt = 0; });
 
 }  // namespace quindle

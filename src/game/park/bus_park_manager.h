@@ -94,7 +94,6 @@ private:
     void OnApplyCheckingJoinBus() { ++_applyCheckingJoinBus; }
 
     static inline int _maxTouristJoinCnt = 0;
-    static const bool _staticReset;
 
     // Where tourists appear outside the park.
     Ref<SceneObject> _tfSpawn;

@@ -1,5 +1,4 @@
 // Connects the saved models' hooks to the analytics, the ads, the shop and the rides.
-#include "engine/core/static_state.h"
 #include "game/park/bus_park_manager.h"
 #include "game/park/rides/rides.h"
 #include "game/park/rides/rides_manager.h"
@@ -62,13 +61,6 @@ void Connect() {
 }
 
 AT_STARTUP(Connect());
-
-// The hooks go back to this wiring alone, as a launch finds them.
-RESET_STATIC(Values, [] {
-    ClearEach(StateHooks::slotUnlocked, StateHooks::vehicleUnlocked, StateHooks::starLevelChanged, StateHooks::gemsUsed,
-              StateHooks::parkVisitEnded, StateHooks::firstAdLoaded);
-    Connect();
-});
 
 }  // namespace
 }  // namespace quindle

@@ -1,7 +1,6 @@
 #include "game/state/ad_global_buffer.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/saved/prefs_def.h"
@@ -137,11 +136,5 @@ void AdGlobalBuffer::UpdateBuff4Show() {
         if (MayOffer(buff)) _curRdmBuff = buff;
     }
 }
-
-// No profit buff runs at launch.
-RESET_STATIC_MEMBERS(AdGlobalBuffer, Values, [] {
-    _profitSuperPack = 0;
-    _profitAd = 0;
-});
 
 }  // namespace quindle

@@ -76,7 +76,6 @@ private:
 
     static inline float _profitSuperPack = 0;
     static inline float _profitAd = 0;
-    static const bool _staticReset;
 
     GlobalBufferInfo _info;
     bool _hasInit = false;

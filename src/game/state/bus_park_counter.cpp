@@ -1,6 +1,5 @@
 #include "game/state/bus_park_counter.h"
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "foundation/saved/prefs_def.h"
@@ -41,13 +40,5 @@ void BusParkCounter::Save2Offline() {
 float BusParkCounter::SecondsSinceJoin() {
     return static_cast<float>(Time::Real()) - _joinTime;
 }
-
-// No visit to the park is under way at launch.
-RESET_STATIC_MEMBERS(BusParkCounter, Values, [] {
-    _cost = 0;
-    _earn = 0;
-    _joinTime = 0;
-    _cutTicket = 0;
-});
 
 }  // namespace quindle

@@ -37,7 +37,6 @@ private:
     static inline int _earn = 0;
     static inline float _joinTime = 0;
     static inline int _cutTicket = 0;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/state/bus_park_global.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/saved/prefs_def.h"
 #include "game/state/saved_values.h"
 
@@ -11,14 +10,6 @@ namespace {
 constexpr int kMaxLevel = 1'000'000'000;
 
 }  // namespace
-
-// A launch has read no level and chosen no mode.
-RESET_STATIC_MEMBERS(BusParkGlobal, Values, [] {
-    _gameLv.reset();
-    _lvStage = 0;
-    _typeGame = GameType::NONE;
-    _enterTime = 0;
-});
 
 int BusParkGlobal::gameLv() {
     if (!_gameLv) _gameLv = SavedGameLv();

@@ -31,7 +31,6 @@ private:
     static inline int _lvStage = 0;
     static inline GameType _typeGame = GameType::NONE;
     static inline float _enterTime = 0;
-    static const bool _staticReset;
 };
 
 struct VazUrorOvu {

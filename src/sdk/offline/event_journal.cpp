@@ -1,6 +1,5 @@
 #include "sdk/offline/event_journal.h"
 
-#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "engine/storage/data_folder.h"
 
@@ -17,8 +16,6 @@ Delegate<void(const Json&)>& OnRecorded() {
     static Delegate<void(const Json&)> recorded;
     return recorded;
 }
-
-RESET_STATIC(Values, [] { OnRecorded().Clear(); });
 
 void ObserveDevice() {
     Device::SetObserver([](std::string_view request, std::string_view key, std::string_view value) {

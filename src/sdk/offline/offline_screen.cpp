@@ -1,6 +1,5 @@
 #include "sdk/offline/offline_screen.h"
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "toolkit/package.h"
 #include "toolkit/stage.h"
@@ -66,8 +65,5 @@ std::vector<std::string> OpenNames() {
     }
     return names;
 }
-
-// The screens went with the interface.
-RESET_STATIC(Values, [] { openScreens.clear(); });
 
 }  // namespace quindle::OfflineScreen

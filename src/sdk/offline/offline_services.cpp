@@ -1,9 +1,6 @@
 // The stand-ins that need no more than the settings and the event journal, and the set of all of them.
-#include <memory>
-#include <mutex>
 #include <sstream>
 
-#include "engine/core/static_state.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "sdk/offline/event_journal.h"
@@ -151,22 +148,12 @@ OutsideServices MakeStandIns() {
     };
 }
 
-// Made on first use, from the data folder's settings as they are then; released only by a reset of the static state,
-// after the adapters that use it.
-std::unique_ptr<OutsideServices> installed;
-std::mutex installing;
-
-RESET_STATIC(Values, [] {
-    const std::lock_guard lock(installing);
-    installed.reset();
-});
-
 }  // namespace
 
 OutsideServices& Outside() {
-    const std::lock_guard lock(installing);
-    if (!installed) installed = std::make_unique<OutsideServices>(MakeStandIns());
-    return *installed;
+    // Never released, like the adapters that use it.
+    static auto* const services = new OutsideServices(MakeStandIns());
+    return *services;
 }
 
 }  // namespace quindle

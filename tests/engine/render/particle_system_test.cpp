@@ -14,8 +14,6 @@ ParticleSystem& SpawnSystem(std::string_view fields) {
 
 TEST(ParticleSystem, EmitsAtItsRateWhileEmissionIsOnWithoutDrawingOrUsingTheGamesChance) {
     const RandomStream before = Random::Stream();
-    // The drawing context lasts as long as the program, so only a program that has not drawn yet can tell.
-    const bool hadContext = Display::hasContext();
     ParticleSystem& system = SpawnSystem(R"("rate": 20, "burst": 5, "lifetime": 9, "maxParticles": 40)");
     RunSeconds(1);
     EXPECT_NEAR(system.particles().size(), 25, 1);
@@ -26,7 +24,7 @@ TEST(ParticleSystem, EmitsAtItsRateWhileEmissionIsOnWithoutDrawingOrUsingTheGame
     RunSeconds(2);
     EXPECT_EQ(system.particles().size(), 40u);
     EXPECT_EQ(RandomStream(before).Next(), Random::Stream().Next());
-    EXPECT_EQ(Display::hasContext(), hadContext) << "frames alone make no drawing context";
+    EXPECT_FALSE(Display::hasContext());
 }
 
 TEST(ParticleSystem, BurstsWhereItWasPutAndLeavesWorldParticlesBehind) {

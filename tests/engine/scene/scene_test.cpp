@@ -1,5 +1,4 @@
 #include "engine/assets/asset_pack.h"
-#include "engine/core/static_state.h"
 #include "support/test_world.h"
 
 namespace quindle {
@@ -9,8 +8,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 std::vector<std::string> steps;
-// Also what the objects of an earlier test noted as they went.
-RESET_STATIC(Values, [] { steps.clear(); });
 
 enum class Mood { Calm, Cross = 7 };
 ENUM_NAMES(Mood, Calm, Cross);

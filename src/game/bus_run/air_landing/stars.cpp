@@ -1,6 +1,5 @@
 #include "game/bus_run/air_landing/stars.h"
 
-#include "engine/core/static_state.h"
 #include "engine/physics/collider.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/base/tags_and_layers.h"
@@ -106,8 +105,5 @@ void StarManager::RecordStarCollection() {
 float StarManager::GetCollectionProgress() const {
     return _totalStarsCount <= 0 ? 0 : static_cast<float>(_collectedStarsCount) / _totalStarsCount;
 }
-
-// The stars turn together from where a launch starts them.
-RESET_STATIC_MEMBERS(StarItem, Values, [] { _rotStarItem = Vec3(0); });
 
 }  // namespace quindle

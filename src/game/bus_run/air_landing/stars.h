@@ -33,7 +33,6 @@ private:
     void Fly();
 
     static inline Vec3 _rotStarItem{0};
-    static const bool _staticReset;
     static std::vector<Ref<StarItem>> _lstStarItems;
     static std::vector<Ref<StarItem>> _lstStarSucking;
 

@@ -1,6 +1,5 @@
 #include "game/bus_run/flow/bus_game_manager.h"
 
-#include "engine/core/static_state.h"
 #include "engine/scene/template.h"
 #include "engine/storage/prefs.h"
 #include "foundation/base/msg_type.h"
@@ -241,8 +240,5 @@ void BusGameManager::OnBusPackReady() {
     CacheRebirthPos(*_objLv->Find(LevelInfo::kStart));
     PlaceBus();
 }
-
-// No run has started at launch.
-RESET_STATIC_MEMBERS(BusGameManager, Values, [] { _isStart = false; });
 
 }  // namespace quindle

@@ -65,7 +65,6 @@ private:
     void OnBusPackReady();
 
     static inline bool _isStart = false;
-    static const bool _staticReset;
 
     Ref<SceneObject> _tlEnd;
     Ref<SceneObject> _objPlayers;

@@ -1,7 +1,6 @@
 #include "game/bus_run/props/self_running_props.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
@@ -62,11 +61,5 @@ void ChildVariant::OnStart() {
     const auto& children = object()->children();
     ValidateObject(0, std::vector<Ref<SceneObject>>(children.begin(), children.end()));
 }
-
-// The shared turn is made again by the first skewer.
-RESET_STATIC_MEMBERS(SkewerAutoRoller, Values, [] {
-    _tlSharedMover = Tween();
-    _curRotValue = Quat();
-});
 
 }  // namespace quindle

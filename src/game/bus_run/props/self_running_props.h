@@ -45,7 +45,6 @@ public:
 private:
     static inline Tween _tlSharedMover;
     static inline Quat _curRotValue;
-    static const bool _staticReset;
 
     bool _isRolling = false;
 };

@@ -1,6 +1,5 @@
 #include "game/bus_run/traffic/vehicle_base.h"
 
-#include "engine/core/static_state.h"
 #include "game/bus_run/traffic/enemy.h"
 
 namespace quindle {
@@ -48,8 +47,5 @@ void VehicleBase::OnCrashed() {
     _isCrashed = true;
     BlastAway(*object(), _forceCrashed);
 }
-
-// Traffic starts unfrozen.
-RESET_STATIC(Values, [] { VehicleBase::freeze = false; });
 
 }  // namespace quindle

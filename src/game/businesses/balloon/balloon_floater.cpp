@@ -2,7 +2,6 @@
 
 #include "engine/animation/noise.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -169,14 +168,5 @@ void BalloonFloater::PointUp(Vec3 up) {
     constexpr float kShortest = 0.00001f;
     if (Length(up) >= kShortest) object()->SetRotation(Quat(kUp, glm::normalize(up)));
 }
-
-// The shared bob is made again by the first balloon.
-RESET_STATIC_MEMBERS(BalloonAutoBuoy, Values, [] {
-    _sharedOffset = STAND_POS;
-    _tlSharedMover = Tween();
-});
-
-// The curve is read again from the content on first use.
-RESET_STATIC(Values, [] { BalloonFloater::curveFollow.reset(); });
 
 }  // namespace quindle

@@ -30,7 +30,6 @@ private:
 
     static inline Vec3 _sharedOffset = STAND_POS;
     static inline Tween _tlSharedMover;
-    static const bool _staticReset;
 
     Vec3 _deltaOffset{0};
     bool _isRolling = true;

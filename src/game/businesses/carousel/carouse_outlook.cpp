@@ -1,6 +1,5 @@
 #include "game/businesses/carousel/carouse_outlook.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/transform_extensions.h"
 
 namespace quindle {
@@ -40,11 +39,5 @@ void CarouseHorse::OnAnmTick(float seconds) {
 void CarouseHorse::SetHeight(float height) {
     ZenkTransformExt::SetLocalY(_tfHorse, height);
 }
-
-// The horses bob from the start again, and none is listed.
-RESET_STATIC_MEMBERS(CarouseHorse, Values, [] {
-    _timePassed = 0;
-    _dictSetLocalY.clear();
-});
 
 }  // namespace quindle

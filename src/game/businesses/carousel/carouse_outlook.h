@@ -40,7 +40,6 @@ private:
     static inline const Vec2 _rangeY{-1.4f, 0.2f};
     static inline float _timePassed = 0;
     static inline std::map<float, calleeFloat2Void> _dictSetLocalY;
-    static const bool _staticReset;
 
     float _offSet = 0;
     Ref<SceneObject> _tfHorse;

@@ -1,6 +1,5 @@
 #include "game/businesses/fire/fire_windows.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/base/number_extensions.h"
 #include "foundation/texts/game_text.h"
@@ -130,8 +129,5 @@ void FireFightWindow::CloseAndPay(const BigInt& money) {
     Close();
     AdMoneyBtn::PayToAvatar(money);
 }
-
-// No ride has been asked about at launch.
-RESET_STATIC_MEMBERS(FireAskWindow, Values, [] { _lastAskedRidesId = 0; });
 
 }  // namespace quindle

@@ -18,7 +18,6 @@ private:
     void Fight(bool fromAd);
 
     static inline int _lastAskedRidesId = 0;
-    static const bool _staticReset;
 };
 
 // The player is at the truck for as long as it lives.

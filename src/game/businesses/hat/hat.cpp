@@ -1,7 +1,6 @@
 #include "game/businesses/hat/hat.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/render/model.h"
 #include "engine/tween/tween.h"
 #include "foundation/pools/object_pooler.h"
@@ -51,8 +50,5 @@ void Hat::BeDropped(float) {
     if (!std::exchange(_tfTarget, nullptr)) return;
     if (ObjectPooler* pools = ObjectPooler::inst()) pools->PutBack2Pool(ObjectPoolerTags::HAT, object());
 }
-
-// The hats' looks are made again on first use.
-RESET_STATIC_MEMBERS(Hat, Values, [] { HAT_BLOCK = {}; });
 
 }  // namespace quindle

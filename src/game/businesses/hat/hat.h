@@ -33,7 +33,6 @@ public:
 
 private:
     static inline std::array<std::optional<PropertyBlock>, CNT_UV * CNT_UV> HAT_BLOCK;
-    static const bool _staticReset;
 
     // One shape for each look: a single mesh of them all would cost every wearer eleven hats' triangles.
     std::vector<AssetRef<Mesh>> _arrShapes;

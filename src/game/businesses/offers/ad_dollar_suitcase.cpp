@@ -1,6 +1,5 @@
 #include "game/businesses/offers/ad_dollar_suitcase.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 #include "game/businesses/offers/offer_pop.h"
 #include "game/state/bus_park_global.h"
@@ -71,8 +70,5 @@ void SuitcaseSit::EnterSit() {
     idxLastSit = _idxSit;
     BillboardSit::EnterSit();
 }
-
-// The suitcase starts at its first seat.
-RESET_STATIC(Values, [] { SuitcaseSit::idxLastSit = 0; });
 
 }  // namespace quindle

@@ -1,7 +1,6 @@
 #include "game/businesses/quests/quest_manager.h"
 
 #include "engine/behaviour/behaviour_tree.h"
-#include "engine/core/static_state.h"
 #include "game/businesses/guide/guide_manager.h"
 #include "game/screens/quests/quest_bar.h"
 #include "game/services/analytics/analystics_util.h"
@@ -51,12 +50,5 @@ bool QuestManager::Restore4UI() {
 void QuestManager::ShowQuestLocate() {
     if (GuideManager* guide = GuideManager::inst()) guide->TriggerShowDynamicPos(_posCurLocated);
 }
-
-// No quest is being checked at launch.
-RESET_STATIC_MEMBERS(QuestManager, Values, [] {
-    _curCheckValue = 0;
-    _cntCheckPoint = 0;
-    _posCurLocated = Vec3(0);
-});
 
 }  // namespace quindle

@@ -41,7 +41,6 @@ private:
     static inline int _curCheckValue = 0;
     static inline int _cntCheckPoint = 0;
     static inline Vec3 _posCurLocated{0};
-    static const bool _staticReset;
 
     Ref<BehaviourTree> _btQuest;
     StepMarks<QUEST_ID> _strQuestMarks{PrefsDef::QUEST_MARK};

@@ -2,7 +2,6 @@
 
 #include "bindings/ParkScene/UIToiletCleanerTimerCom.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/storage/prefs.h"
 #include "foundation/pools/object_pooler.h"
 #include "foundation/saved/prefs_def.h"
@@ -143,8 +142,5 @@ ToiletApartment* ToiletRides::GetOneToiletSendPaper() const {
 SceneObject* ToiletRides::tfUtilityRoom() const {
     return _utilityRoom->object();
 }
-
-// A visit to the toilet takes no time until a toilet is set up.
-RESET_STATIC(Values, [] { ToiletRides::durToiletTime = 0; });
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/park/mode/gaming_center.h"
 
-#include "engine/core/static_state.h"
 #include "engine/storage/prefs.h"
 #include "foundation/packs/embed_base_hub.h"
 #include "foundation/packs/embed_car_hub.h"
@@ -94,13 +93,5 @@ void GamingCenter::JoinToiletInIdle(bool joinIn) {
     ParkPlayerCenter::inst()->WorkerOnDuty(joinIn ? PlayerType::TOILET_PORTER : PlayerType::CEO);
     _isJoinStore = joinIn;
 }
-
-// A launch is in neither mode, with no store worked and no modal window open.
-RESET_STATIC_MEMBERS(GamingCenter, Values, [] {
-    cntPauseAdWindow = 0;
-    _joinedIdle = false;
-    _isJoinStore = false;
-    _cntTopWindow = 0;
-});
 
 }  // namespace quindle

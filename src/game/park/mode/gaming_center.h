@@ -53,7 +53,6 @@ private:
     static inline bool _joinedIdle = false;
     static inline bool _isJoinStore = false;
     static inline int _cntTopWindow = 0;
-    static const bool _staticReset;
 
     bool _isEnterGame = false;
     int _joinBusFrom = kFromLaunchOrRetry;

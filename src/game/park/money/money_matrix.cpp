@@ -1,6 +1,5 @@
 #include "game/park/money/money_matrix.h"
 
-#include "engine/core/static_state.h"
 #include "engine/physics/collider.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/base/msg_type.h"
@@ -131,8 +130,5 @@ void MoneyMatrix::PlayZoomEffect() {
     object()->SetLocalScale(0);
     _tween = Tweens::Scale(object(), 1, kZoomSeconds).SetEase(Ease::OutBack);
 }
-
-// Piles list themselves as they wake.
-RESET_STATIC_MEMBERS(MoneyMatrix, Values, [] { _lstAllMoneyMatrix.clear(); });
 
 }  // namespace quindle

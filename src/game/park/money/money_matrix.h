@@ -42,7 +42,6 @@ private:
     void Collect(SceneObject* collector);
 
     static inline std::vector<MoneyMatrix*> _lstAllMoneyMatrix;
-    static const bool _staticReset;
 
     MoneyHubID _idHub = MoneyHubID::NONE;
     // Flattens the bills.

@@ -1,7 +1,6 @@
 #include "game/park/posts/bus_schedule.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/core/static_state.h"
 #include "engine/physics/collider.h"
 #include "foundation/base/tags_and_layers.h"
 #include "foundation/packs/embed_level_hub.h"
@@ -92,8 +91,5 @@ void BusSchedule::ClearDelay() {
 void BusSchedule::UpdateUI() {
     if (auto* ring = _uiProbe->uiAs<UIBusScheduleCom>()) ring->UpdateProgress(1 - _delay2Setoff / TIME_DELAY);
 }
-
-// The player is at no bus stop at launch.
-RESET_STATIC_MEMBERS(BusSchedule, Values, [] { _isPlayerIn = false; });
 
 }  // namespace quindle

@@ -30,7 +30,6 @@ private:
     void UpdateUI();
 
     static inline bool _isPlayerIn = false;
-    static const bool _staticReset;
 
     Ref<ZenkWorldUIProbe> _uiProbe;
     Ref<SoundSource> _engineAudio;

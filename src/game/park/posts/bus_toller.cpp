@@ -1,6 +1,5 @@
 #include "game/park/posts/bus_toller.h"
 
-#include "engine/core/static_state.h"
 #include "engine/physics/collider.h"
 #include "foundation/base/tags_and_layers.h"
 #include "game/park/bus_park_manager.h"
@@ -18,8 +17,5 @@ void BusToller::OnTriggerEnter(Collider& other) {
     BusParkManager::inst()->Passenger2Tourist(other.object());
     --minPassengerCnt;
 }
-
-// The least load is set by the park's balance.
-RESET_STATIC(Values, [] { BusToller::minPassengerCnt = 0; });
 
 }  // namespace quindle

@@ -1,7 +1,6 @@
 #include "game/park/rides/rides_outlook.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/static_state.h"
 
 namespace quindle {
 namespace {
@@ -46,8 +45,5 @@ Tween RidesOutlook::SpringFrom(Vec3 scale, float seconds) {
     object()->SetLocalScale(scale);
     return _tlPopUp = Tweens::Scale(object(), 1.f, seconds).SetEase(*curveRidesOutlookPop);
 }
-
-// The curve is read again from the content on first use.
-RESET_STATIC(Values, [] { RidesOutlook::curveRidesOutlookPop.reset(); });
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/park/slots/slot_base.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/sound/sound_cache.h"
 #include "game/park/bus_park_manager.h"
@@ -89,11 +88,5 @@ void SlotBase::OnUnlockComplete() {
 void SlotBase::PlayUnlockerZoomEffect() {
     _objUnlocker->Get<IUnlockProbe>()->PlayZoomEffect();
 }
-
-// Slots list themselves as they wake.
-RESET_STATIC_MEMBERS(SlotBase, Values, [] {
-    _lstAllSlots.clear();
-    _dicSlots.clear();
-});
 
 }  // namespace quindle

@@ -66,7 +66,6 @@ private:
     static inline std::vector<SlotBase*> _lstAllSlots;
     // The first slot to start with a number keeps it.
     static inline std::map<int, SlotBase*> _dicSlots;
-    static const bool _staticReset;
 
     bool _hasUnlocked = false;
 };

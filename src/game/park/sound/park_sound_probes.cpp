@@ -1,6 +1,5 @@
 #include "game/park/sound/park_sound_probes.h"
 
-#include "engine/core/static_state.h"
 #include "engine/physics/collider.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/base/tags_and_layers.h"
@@ -115,11 +114,5 @@ void BusEngineSoundProbe::UpdateSpeed(float speed) {
     if (_audioSource)
         _audioSource->pitch = Lerp(_rangePitch.x, _rangePitch.y, InverseLerp(_rangeSpeed.x, _rangeSpeed.y, speed));
 }
-
-// Probes list themselves as they wake, and the park is silent until entered.
-RESET_STATIC_MEMBERS(ParkSoundProbe, Values, [] {
-    _lstParkSoundProbeObj.clear();
-    _enableSound = false;
-});
 
 }  // namespace quindle

@@ -20,7 +20,6 @@ protected:
 private:
     static inline std::vector<SceneObject*> _lstParkSoundProbeObj;
     static inline bool _enableSound = false;
-    static const bool _staticReset;
 };
 
 // Grows louder with the tourists inside its trigger.

@@ -2,7 +2,6 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/park/rides/rides_manager.h"
@@ -73,8 +72,5 @@ void FakeTourist::PlayEmo(FakeAIEmoType type) {
     _outlook->isPeep(type == FakeAIEmoType::PEEP);
     _outlook->isSad(type == FakeAIEmoType::SAD);
 }
-
-// Set by the park's balance.
-RESET_STATIC(Values, [] { FakeTourist::delay2Leave = 0; });
 
 }  // namespace quindle

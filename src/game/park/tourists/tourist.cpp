@@ -1,7 +1,6 @@
 #include "game/park/tourists/tourist.h"
 
 #include "engine/behaviour/behaviour_tree.h"
-#include "engine/core/static_state.h"
 #include "engine/navigation/path_agent.h"
 #include "foundation/base/list_extensions.h"
 #include "foundation/base/msg_type.h"
@@ -274,12 +273,5 @@ void VipTourist::ThrowMoney() {
 void VipTourist::PlayThrowMoney() {
     _outlook->PlayThrowMoney();
 }
-
-// Tourists list themselves as they wake.
-RESET_STATIC_MEMBERS(Tourist, Values, [] {
-    cntMoneyInit = 0;
-    _lstAllTourists.clear();
-    _lstBoredTours.clear();
-});
 
 }  // namespace quindle

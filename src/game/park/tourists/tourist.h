@@ -125,7 +125,6 @@ private:
     static inline std::vector<Tourist*> _lstAllTourists;
     // Reused by every round of wishes.
     static inline std::vector<Tourist*> _lstBoredTours;
-    static const bool _staticReset;
 
     TouristRecord _dataTour;
     Ref<Rides> _ridesDesired;

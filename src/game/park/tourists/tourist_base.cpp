@@ -2,7 +2,6 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "engine/navigation/path_agent.h"
 #include "foundation/scene_tools/behavior_manager.h"
 #include "game/park/tourists/tourist_actor.h"
@@ -58,8 +57,5 @@ void TouristBase::UpdateDesireSpeed() {
     _btAI->SetVariable("DesireSpeed", Random::Range(_rangeSpeed.x, _rangeSpeed.y) * GlobalMulti);
     _outlook->UpdateAnmSpeed(std::max(GlobalMulti, 1.f));
 }
-
-// Tourists walk at their own speed until a buff says otherwise.
-RESET_STATIC(Values, [] { TouristBase::GlobalMulti = 1; });
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/screens/common/game_window.h"
 
-#include "engine/core/static_state.h"
 #include "game/park/avatar/park_player.h"
 #include "game/park/mode/gaming_center.h"
 #include "game/services/analytics/game_operation_evt_collector.h"
@@ -70,8 +69,5 @@ void GameWindowBase::Dispose() {
     if (std::exchange(_isTopWindow, false)) GamingCenter::CloseTopWindow();
     WindowExtend::Dispose();
 }
-
-// No window holds the joystick at launch.
-RESET_STATIC_MEMBERS(GameWindowBase, Values, [] { _cntJoystickLocks = 0; });
 
 }  // namespace quindle

@@ -52,7 +52,6 @@ protected:
 private:
     // The avatar has one lock for the whole interface, which must hold until the last of these windows has gone.
     static inline int _cntJoystickLocks = 0;
-    static const bool _staticReset;
 
     bool _locksJoystick = false;
     bool _isTopWindow = false;

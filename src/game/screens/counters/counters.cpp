@@ -1,6 +1,5 @@
 #include "game/screens/counters/counters.h"
 
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/base/number_extensions.h"
 #include "game/bus_run/flow/bus_game_manager.h"
@@ -67,11 +66,5 @@ void UILikeCom::CountUp() {
     });
     _tlLike.SetEase(Ease::Linear);
 }
-
-// Counters list themselves as they are built.
-RESET_STATIC_MEMBERS(UIDollarCom, Values, [] { lstDiamondCom = {}; });
-
-// Counters list themselves as they are built.
-RESET_STATIC_MEMBERS(UIStarCom, Values, [] { _lstStarCom = {}; });
 
 }  // namespace quindle

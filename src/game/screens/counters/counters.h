@@ -20,7 +20,6 @@ private:
     void Refresh();
 
     static inline LiveCounters<UIDollarCom> lstDiamondCom;
-    static const bool _staticReset;
 
     BigInt _curCoin;
 };
@@ -35,7 +34,6 @@ private:
     void Refresh();
 
     static inline LiveCounters<UIStarCom> _lstStarCom;
-    static const bool _staticReset;
 
     int _curStar = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/screens/counters/gem_com.h"
 
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/base/number_extensions.h"
 #include "foundation/motion/tween_traverser.h"
@@ -30,11 +29,6 @@ int FlightsFor(int gems) {
 
 REGISTER_WIDGET(UIGemCom);
 AT_STARTUP(IAPCenter::onGemFlyIn.Add(&UIGemCom::GemFlyIn));
-// Back to the launch's one handler.
-RESET_STATIC(Values, [] {
-    IAPCenter::onGemFlyIn.Clear();
-    IAPCenter::onGemFlyIn.Add(&UIGemCom::GemFlyIn);
-});
 
 void UIGemCom::OnConstruct() {
     SetVisible(false);
@@ -78,12 +72,5 @@ void UIGemCom::GemFlyIn(int cntGem) {
     const auto launch = [from, to](int) { UIGemItem::FlyMoney2(from + Random::InDisc() * kScatter, to); };
     TweenTraverser::To(1, FlightsFor(cntGem), kLaunchSeconds, {nullptr, launch});
 }
-
-// Counters list themselves as they are built; no gems have been bought.
-RESET_STATIC_MEMBERS(UIGemCom, Values, [] {
-    posLastGemBuy = Vec2(0);
-    _lstGemCom = {};
-    _delay2PlayValueChange = 0;
-});
 
 }  // namespace quindle

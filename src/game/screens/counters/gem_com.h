@@ -26,7 +26,6 @@ private:
 
     static inline LiveCounters<UIGemCom> _lstGemCom;
     static inline float _delay2PlayValueChange = 0;
-    static const bool _staticReset;
 
     int _curGem = 0;
     int _twValue = 0;

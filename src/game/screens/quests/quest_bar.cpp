@@ -2,7 +2,6 @@
 
 #include "bindings/Game/UIQuestPg.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 #include "foundation/base/number_extensions.h"
 #include "foundation/motion/tween_traverser.h"
 #include "game/businesses/quests/quest_manager.h"
@@ -79,11 +78,5 @@ void UIQuestBar::Dispose() {
     _curQuestId = QUEST_ID::NONE;
     Label::Dispose();
 }
-
-// The bar shows no quest at launch.
-RESET_STATIC_MEMBERS(UIQuestBar, Values, [] {
-    _locked = false;
-    _curQuestId = QUEST_ID::NONE;
-});
 
 }  // namespace quindle

@@ -31,7 +31,6 @@ private:
 
     static inline bool _locked = false;
     static inline QUEST_ID _curQuestId = QUEST_ID::NONE;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

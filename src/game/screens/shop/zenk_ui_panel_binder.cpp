@@ -11,7 +11,6 @@
 #include "bindings/Game/UIRemoveAdPackCom.h"
 #include "bindings/Game/UIRestoreLabelBtn.h"
 #include "bindings/Game/UISuperPackCom.h"
-#include "engine/core/static_state.h"
 #include "game/screens/offers/buff_tickers.h"
 #include "game/screens/shop/iap_items.h"
 #include "game/screens/shop/mini_icons.h"
@@ -41,8 +40,5 @@ ui::Panel* ZenkUIPanelBinder::CreateObject(std::string_view packageName, std::st
     BindAll();
     return ui::Package::CreateObject(packageName, componentName);
 }
-
-// The panels are bound again with the next package.
-RESET_STATIC_MEMBERS(ZenkUIPanelBinder, Values, [] { _hasBinded = false; });
 
 }  // namespace quindle

@@ -15,7 +15,6 @@ public:
 
 private:
     static inline bool _hasBinded = false;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/services/ads/ad_center.h"
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_group.h"
 #include "game/services/ads/ad_scene.h"
 #include "game/services/ads/ad_unit.h"
@@ -21,11 +20,5 @@ const AdUnitRawData* ADCenter::FetchUnitRecord(const std::string& unitCode) {
     const auto found = _unitRecords.find(unitCode);
     return found != _unitRecords.end() ? &found->second : nullptr;
 }
-
-// No ad unit is known or awaited at launch.
-RESET_STATIC_MEMBERS(ADCenter, Values, [] {
-    _unitRecords.clear();
-    _waiting.clear();
-});
 
 }  // namespace quindle

@@ -30,7 +30,6 @@ public:
 private:
     static inline std::map<std::string, AdUnitRawData> _unitRecords;
     static inline std::map<std::string, std::set<std::string>> _waiting;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

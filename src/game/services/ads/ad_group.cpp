@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_center.h"
 #include "game/services/ads/ad_monitor.h"
 
@@ -123,8 +122,5 @@ void BannerGroup::OnUnitFail(ADUnitBase& unit) {
     if (_lstUnits.size() > 1) unit.RebuildRawUnit();
     ADGroup::OnUnitFail(unit);
 }
-
-// The groups are deployed from the ad configuration.
-RESET_STATIC_MEMBERS(ADGroup, Objects, [] { _all.clear(); });
 
 }  // namespace quindle

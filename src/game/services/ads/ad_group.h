@@ -48,7 +48,6 @@ private:
     void Request(ADUnitBase& unit) const;
 
     static inline std::map<std::string, std::unique_ptr<ADGroup>> _all;
-    static const bool _staticReset;
 
     AdGroupRawData _info;
 };

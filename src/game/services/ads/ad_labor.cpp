@@ -1,6 +1,5 @@
 #include "game/services/ads/ad_labor.h"
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "foundation/base/execution_queue.h"
 #include "foundation/base/global_data.h"
@@ -123,13 +122,5 @@ void AdLabor::ResetItstTime() {
 void AdLabor::Delay2UnlockIdleItst() {
     _time2UnlockItst = Time::Real() + RmtCfg::inst()->RmtIntvShowItst();
 }
-
-// The ads are set up again as play begins.
-RESET_STATIC_MEMBERS(AdLabor, Values, [] {
-    hasInit = false;
-    _lastVideoClose = 0;
-    _lastVideoLoad = 0;
-    _time2UnlockItst = 0;
-});
 
 }  // namespace quindle

@@ -64,7 +64,6 @@ private:
     static inline double _lastVideoClose = 0;
     static inline double _lastVideoLoad = 0;
     static inline double _time2UnlockItst = 0;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

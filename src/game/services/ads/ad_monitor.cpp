@@ -1,6 +1,5 @@
 #include "game/services/ads/ad_monitor.h"
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_util.h"
 
 namespace quindle {
@@ -43,12 +42,5 @@ AdMonitor::ShowCounters* AdMonitor::CountersOf(AD_TYPE type) {
     if (type == AD_TYPE::VIDEO) return &videos;
     return type == AD_TYPE::INTERSTITIAL || type == AD_TYPE::NATIVE_INTERSTITIAL ? &interstitials : nullptr;
 }
-
-// Nothing has been shown or used at launch.
-RESET_STATIC_MEMBERS(AdMonitor, Values, [] {
-    nativesShown = 0;
-    videosRewarded = 0;
-    _lastUseByCooldown.clear();
-});
 
 }  // namespace quindle

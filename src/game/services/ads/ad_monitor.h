@@ -33,7 +33,6 @@ private:
     static ShowCounters* CountersOf(AD_TYPE type);
 
     static inline std::map<int, double> _lastUseByCooldown;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_monitor.h"
 
 namespace quindle {
@@ -62,8 +61,5 @@ void ADSceneBase::OnShow(const std::string& groupCode) {
         ADUtil::hooks.calleeShowOnce4DailySave(DailyKey(groupCode));
     }
 }
-
-// The places for ads are deployed from the ad configuration.
-RESET_STATIC_MEMBERS(ADSceneBase, Objects, [] { _all.clear(); });
 
 }  // namespace quindle

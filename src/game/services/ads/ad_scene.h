@@ -37,7 +37,6 @@ private:
     std::string DailyKey(const std::string& groupCode) const { return name() + '_' + groupCode; }
 
     static inline std::map<std::string, std::unique_ptr<ADSceneBase>> _all;
-    static const bool _staticReset;
 
     AdSceneInfo _info;
 };

@@ -1,6 +1,5 @@
 #include "game/services/ads/ad_unit.h"
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_monitor.h"
 #include "game/services/ads/ad_req_center.h"
 #include "game/services/ads/ad_util.h"
@@ -143,8 +142,5 @@ AdReport ADUnitBase::ShowReport(const char* event) const {
     report.adType = static_cast<int>(_type);
     return report;
 }
-
-// The units are deployed from the ad configuration.
-RESET_STATIC_MEMBERS(ADUnitBase, Objects, [] { _all.clear(); });
 
 }  // namespace quindle

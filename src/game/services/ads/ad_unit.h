@@ -111,7 +111,6 @@ private:
     AdReport ShowReport(const char* event) const;
 
     static inline Table _all;
-    static const bool _staticReset;
 
     AD_TYPE _type;
     std::string _key, _code, _strCh;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_center.h"
 #include "game/services/ads/ad_req_center.h"
 #include "game/services/ads/ad_scene.h"
@@ -95,15 +94,5 @@ void ADUtil::CloseAllBanner() {
     }
     AdReqCenter::inst()->RemovePendingBanner();
 }
-
-// What the ad agent hands over as it wakes.
-RESET_STATIC_MEMBERS(ADUtil, Values, [] {
-    isBuyNoAd = false;
-    realTimeSec = 0;
-    hooks = {};
-    _unitLoadOvertimeSec = 60;
-    _mainThread = nullptr;
-    _fetchMainCamera = nullptr;
-});
 
 }  // namespace quindle

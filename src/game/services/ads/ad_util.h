@@ -84,7 +84,6 @@ private:
     static inline float _unitLoadOvertimeSec = 60;
     static inline calleeMainThread _mainThread;
     static inline calleeFetchMainCamera _fetchMainCamera;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

@@ -1,6 +1,5 @@
 #include "game/services/ads/med_ad_broker.h"
 
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_util.h"
 #include "sdk/third_sdk.h"
 
@@ -198,8 +197,5 @@ std::unique_ptr<ADUnitBase> MedAdBroker::GenUnit(const AdUnitRawData& record) {
 void AdNetworkSDKHelper::SetAdRevenue(const EventParams& revenue) {
     Outside().adRevenue->setAdRevenue(revenue.ToJson().Dump());
 }
-
-// The ad network starts again with the services.
-RESET_STATIC_MEMBERS(MedAdBroker, Values, [] { _hasStarted = false; });
 
 }  // namespace quindle

@@ -18,7 +18,6 @@ public:
 
 private:
     static inline bool _hasStarted = false;
-    static const bool _staticReset;
 };
 
 // The slot of a native ad. The network fills none, so the broker never builds one: a load is only reported, and there

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "foundation/texts/langue_model.h"
 #include "game/services/ads/ad_trader.h"
@@ -329,12 +328,5 @@ void AnalysticsUtil::CollectCharLackGem() {
 void AnalysticsUtil::OnNoAdClick(int from) {
     Send("rmad_clk", {{"clk_from", from}});
 }
-
-// The sinks are connected again with the services, and no one-time event has been sent.
-RESET_STATIC_MEMBERS(AnalysticsUtil, Values, [] {
-    _dictParams = {};
-    _arrCollector = {};
-    dicOneTimeEvt.clear();
-});
 
 }  // namespace quindle

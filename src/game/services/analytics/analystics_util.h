@@ -104,7 +104,6 @@ private:
     // By sink; empty until Init.
     static inline std::array<calleeCollectEvent, 3> _arrCollector;
     static inline std::set<std::string> dicOneTimeEvt;
-    static const bool _staticReset;
 };
 
 }  // namespace quindle

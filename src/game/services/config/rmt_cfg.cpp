@@ -1,7 +1,6 @@
 #include "game/services/config/rmt_cfg.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/static_state.h"
 #include "game/services/ads/ad_labor.h"
 #include "sdk/parse_number.h"
 #include "sdk/third_sdk.h"
@@ -62,11 +61,5 @@ Vec2 RmtCfg::RmtGameOpEvtLv() const {
     const auto last = ParseNumber<int>(text.substr(comma + 1));
     return first && last ? Vec2(*first, *last) : Vec2(0, 0);
 }
-
-// The defaults are read again from the content on first use.
-RESET_STATIC(Values, [] {
-    RmtCfgDef::defaultCfg = {};
-    RmtCfgDef::AdCfgDefault.clear();
-});
 
 }  // namespace quindle

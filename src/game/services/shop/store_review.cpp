@@ -1,6 +1,5 @@
 #include "game/services/shop/store_review.h"
 
-#include "engine/core/static_state.h"
 #include "engine/platform/device.h"
 #include "game/state/bus_park_global.h"
 #include "sdk/third_sdk.h"
@@ -72,8 +71,5 @@ Routine StoreInAppReview::Review() {
     _playReviewInfo.reset();
     if (error.value()) ReviewInStorePage();
 }
-
-// Nobody asks for a rating at launch.
-RESET_STATIC(Values, [] { ZenkReviewManager::calleeInAppRateUs = nullptr; });
 
 }  // namespace quindle

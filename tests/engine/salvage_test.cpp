@@ -108,8 +108,8 @@ Save MakeSave(const fs::path& file, int keys = 500) {
 }
 
 // What a salvage of the damaged file must keep. A name holds what a lookup by it finds, when that works. Otherwise
-// it holds the row that a read by rowid finds under that name, unless a lookup by another name finds that row. A name
-// that neither finds is lost.
+// it holds the row that the index gives it, or else a row read under that name that the index gives no other name.
+// A name that the index gives, or whose lookup fails, and that holds nothing is lost.
 struct Readable {
     PrefTable values;
     int lost = 0;
@@ -125,30 +125,43 @@ Readable WhatCanBeRead(const fs::path& damaged, const Save& save, const PrefTabl
         }
     }
     Sqlite db(scratch.path() / "copy.db", SQLITE_OPEN_READWRITE);
-    std::map<std::string, std::pair<int64_t, PrefValue>> rows;
+    // What reads by rowid and a plain scan find.
+    std::map<int64_t, std::pair<std::string, PrefValue>> rows;
     for (const int64_t rowid : save.rowids) {
         const auto row = db.Query("SELECT key, value FROM prefs WHERE rowid = ?1", rowid);
         if (row && !row->empty())
-            rows.emplace(std::get<std::string>(row->front()[0]), std::pair(rowid, row->front()[1]));
+            rows.emplace(rowid, std::pair(std::get<std::string>(row->front()[0]), row->front()[1]));
+    }
+    if (const auto scan = db.Query("SELECT rowid, key, value FROM prefs NOT INDEXED")) {
+        for (const auto& row : *scan)
+            rows.emplace(std::get<int64_t>(row[0]), std::pair(std::get<std::string>(row[1]), row[2]));
     }
     PrefKeys names;
     for (const auto& [name, value] : save.values) names.insert(name);
-    for (const auto& [name, row] : rows) names.insert(name);
+    for (const auto& [rowid, row] : rows) names.insert(row.first);
     for (const auto& [name, value] : kept) names.insert(name);
-    std::map<std::string, std::optional<std::vector<std::vector<PrefValue>>>> found;
-    std::set<int64_t> claimed;
+    std::map<int64_t, std::string> indexed;
+    std::map<std::string, int64_t> rowidOf;
     for (const std::string& name : names) {
-        found[name] = db.Query("SELECT rowid, value FROM prefs WHERE key = ?1", name);
-        if (found[name] && !found[name]->empty()) claimed.insert(std::get<int64_t>(found[name]->front()[0]));
+        const auto entry = db.Query("SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key = ?1", name);
+        if (entry && !entry->empty()) {
+            rowidOf[name] = std::get<int64_t>(entry->front()[0]);
+            indexed[rowidOf[name]] = name;
+        }
     }
     Readable readable;
     for (const std::string& name : names) {
-        const auto row = rows.find(name);
-        if (found[name] && !found[name]->empty()) {
-            readable.values[name] = found[name]->front()[1];
-        } else if (row != rows.end() && (!found[name] || !claimed.contains(row->second.first))) {
+        const auto found = db.Query("SELECT value FROM prefs WHERE key = ?1", name);
+        const auto row = std::ranges::find_if(rows, [&](const auto& read) {
+            return read.second.first == name && (!indexed.contains(read.first) || indexed[read.first] == name);
+        });
+        if (found && !found->empty()) {
+            readable.values[name] = found->front()[0];
+        } else if (rowidOf.contains(name) && rows.contains(rowidOf[name])) {
+            readable.values[name] = rows[rowidOf[name]].second;
+        } else if (row != rows.end()) {
             readable.values[name] = row->second.second;
-        } else if (!found[name]) {
+        } else if (!found || rowidOf.contains(name)) {
             ++readable.lost;
         }
     }
@@ -206,6 +219,24 @@ const DamageCase kDamages[] = {
     {"Value", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") - 1] = 0x7f; },
      false},
     {"Index", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexRoot); }, false},
+    // A row's name, and the divider of its page in the root, so that a lookup of the row fails.
+    {"KeyNameAndDivider",
+     [](std::string& bytes, const Layout& at) {
+         bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01;
+         const size_t root = (at.root - 1) * kPageSize;
+         const auto cell = [&](int index) {
+             return root + static_cast<unsigned char>(bytes[root + 12 + 2 * index]) * 256 +
+                    static_cast<unsigned char>(bytes[root + 13 + 2 * index]) + 4;
+         };
+         // The first divider as a varint of two bytes, in place of the second, which is at least as long.
+         const int first = static_cast<unsigned char>(bytes[cell(0)]) & 0x80
+                               ? (bytes[cell(0)] & 0x7f) << 7 | bytes[cell(0) + 1]
+                               : bytes[cell(0)];
+         ASSERT_TRUE(bytes[cell(1)] & 0x80);
+         bytes[cell(1)] = static_cast<char>(0x80 | first >> 7);
+         bytes[cell(1) + 1] = static_cast<char>(first & 0x7f);
+     },
+     false},
     // The last name, which stays in order.
     {"IndexKey", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.indexLeaf, "key_499") + 6] ^= 0x40; },
      false},

@@ -128,7 +128,7 @@ TEST_F(Storage, AFullDiskKeepsTheOldSaveAndALaterFlushCatchesUp) {
     EXPECT_EQ(Prefs::GetInt("gems"), 2);
 }
 
-TEST_F(Storage, EachDamagedSaveIsMovedAsideUntouched) {
+TEST_F(Storage, EachDamagedSaveIsSetAsideUntouched) {
     Prefs::SetString("large", std::string(20000, 'x'));
     DataFolder::Close();
     const std::string sound = *ReadFile(File("prefs.db"));

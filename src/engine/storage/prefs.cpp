@@ -65,12 +65,14 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 void Sync(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
         throw fs::filesystem_error("cannot be opened", path, std::error_code(errno, std::generic_category()));
+    }
     const int failed = fsync(descriptor);
     close(descriptor);
-    if (failed != 0)
+    if (failed != 0) {
         throw fs::filesystem_error("cannot be synced", path, std::error_code(errno, std::generic_category()));
+    }
 }
 
 // The copy at `to` is whole or absent, whenever the process dies.

@@ -1,4 +1,7 @@
 // Whatever a saved value has become, the game starts, says what it reset, keeps the other values and can be played.
+#include <random>
+
+#include "engine/assets/files.h"
 #include "engine/storage/prefs_database.h"
 #include "play/park.h"
 #include "play/saves.h"
@@ -238,6 +241,60 @@ TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
     game.Quit();
     for (const auto& [key, value] : PrefsDatabase(game.folder() / "prefs.db").ReadAll())
         EXPECT_TRUE(save.Has(key)) << key;
+}
+
+constexpr int kPageSize = 4096;
+
+Json AsJson(const PrefValue& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+// A save with some money, as a player leaves it.
+PrefTable PlayedSave(Game& game) {
+    game.Do("play game 300");
+    game.Quit();
+    return PrefsDatabase(game.folder() / "prefs.db").ReadAll();
+}
+
+TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
+    Game game;
+    const PrefTable sound = PlayedSave(game);
+    ASSERT_NE(sound.at("coin_cnt_big"), PrefValue("0"));
+    FlipInTable(game.folder() / "prefs.db", "coin_cnt_big", 3 * 8 + 2);
+    EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
+    const std::string log = game.Do("log").Dump();
+    EXPECT_THAT(
+        log, testing::HasSubstr(fmt::format("{} keys of the damaged save were kept and none was lost", sound.size())));
+    game.Kill();
+    EXPECT_EQ(PrefsDatabase(game.folder() / "prefs.db").ReadAll(), sound);
+    EXPECT_EQ(game.Boot()["money"], AsJson(sound.at("coin_cnt_big")));
+}
+
+// Each round flips bits in the table's pages; every key that a lookup by its name still reads as it was is kept.
+TEST(DamagedTable, RandomBitFlipsKeepWhatALookupByNameReads) {
+    Game game;
+    const PrefTable sound = PlayedSave(game);
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    const std::string soundBytes = ReadFile(save).value();
+    const std::vector<int> pages = TablePages(save);
+    std::mt19937 chance(3);
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes = soundBytes;
+        for (int flip = 0; flip < 8; ++flip) {
+            const int page = pages[std::uniform_int_distribution<size_t>(0, pages.size() - 1)(chance)];
+            bytes[(page - 1) * kPageSize + std::uniform_int_distribution<int>(0, kPageSize - 1)(chance)] ^=
+                static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(chance));
+        }
+        std::filesystem::remove(game.folder() / "prefs.db.damaged");
+        WriteFile(save, bytes);
+        std::set<std::string> readable;
+        for (const auto& [key, value] : sound) {
+            if (LookUp(save, key) == value) readable.insert(key);
+        }
+        for (const std::string& key : readable)
+            EXPECT_EQ(game.Pref(key), AsJson(sound.at(key))) << key << " in round " << round;
+        game.Kill();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/core/random.h"
+#include "engine/storage/prefs_database.h"
 #include "play/saves.h"
 
 namespace quindle {
@@ -65,6 +66,37 @@ void KillAgainAndAgain(Stage stage, int kills) {
 
 TEST(Killed, TheGameStartsAgainAndHasLostAtMostFiveSeconds) {
     KillAgainAndAgain(Stage::Middle, 12);
+}
+
+// A launch killed as it salvages a damaged save, the moment its copy is set aside or a little later, has lost
+// nothing that could be read: the next launch salvages again, or finds the salvaged save.
+TEST(Killed, TwentyTimesAsADamagedSaveIsSetAside) {
+    Game game;
+    game.Do("play game 300");
+    game.Quit();
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    const PrefTable sound = PrefsDatabase(save).ReadAll();
+    FlipInTable(save, "coin_cnt_big", 3 * 8 + 2);
+    const std::string damaged = ReadFile(save).value();
+    for (int kill = 0; kill < 20; ++kill) {
+        for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
+            if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
+        }
+        WriteFile(save, damaged);
+        game.Start("step 0");
+        for (const auto start = std::chrono::steady_clock::now();
+             !std::filesystem::exists(game.folder() / "prefs.db.damaged");) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no copy was set aside";
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(kill % 2 * kill * 300));
+        game.Kill();
+        for (const auto& [key, value] : sound) {
+            EXPECT_EQ(game.Pref(key), std::visit([](const auto& held) { return Json(held); }, value))
+                << key << " after kill " << kill;
+        }
+        game.Kill();
+        EXPECT_TRUE(ReadFile(game.folder() / "prefs.db.damaged") == damaged);
+    }
 }
 
 TEST(LongKilled, AHundredTimesFromAFreshSave) {

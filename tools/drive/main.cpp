@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
         Display::SetOffscreenSize(pixels.x, pixels.y);
         Device::OverrideLanguage("en");
         Device::OverrideCountry("US");
-        Application::Open(assets, dataFolder);
+        // First, so that what opening the data folder logs, such as a salvage, reaches `log` too.
         drive::SetUp();
+        Application::Open(assets, dataFolder);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -1,9 +1,12 @@
 #include "engine/storage/prefs.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <utility>
 
+#include "engine/assets/files.h"
 #include "engine/core/log.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
@@ -49,38 +52,101 @@ void Load(const fs::path& file) {
     store().database.emplace(std::move(database));
 }
 
-// Renames `file`, and its journal if it has one, to the first name that no earlier damaged save has taken.
-fs::path MoveAside(const fs::path& file) {
-    fs::path aside = file.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
-    fs::rename(file, aside);
-    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal)) {
-        fs::rename(journal, aside.string() + "-journal");
+// The files beside a save that belong to it.
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+void Sync(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw fs::filesystem_error("cannot be opened", path, std::error_code(errno, std::generic_category()));
     }
+    const int failed = fsync(descriptor);
+    close(descriptor);
+    if (failed != 0) {
+        throw fs::filesystem_error("cannot be synced", path, std::error_code(errno, std::generic_category()));
+    }
+}
+
+// The copy at `to` is whole or absent, whenever the process dies.
+void CopyWhole(const fs::path& from, const fs::path& to) {
+    const fs::path partial = WithSuffix(to, ".partial");
+    fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
+    Sync(partial);
+    fs::rename(partial, to);
+}
+
+// Copies `file` and its journals, as they are, to the first name that no earlier damaged save has taken, or finds
+// the copy that a launch killed before it replaced the file had made already. The file stays where it is.
+fs::path SetAside(const fs::path& file) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw fs::filesystem_error("cannot be read", file, std::make_error_code(std::errc::io_error));
+    fs::path aside = WithSuffix(file, ".damaged");
+    for (int copy = 2; fs::exists(aside); ++copy) {
+        if (ReadFile(aside) == bytes) return aside;
+        aside = fmt::format("{}.damaged-{}", file.string(), copy);
+    }
+    for (const char* journal : kJournals) {
+        if (fs::exists(WithSuffix(file, journal))) {
+            CopyWhole(WithSuffix(file, journal), WithSuffix(aside, journal));
+        } else {
+            fs::remove(WithSuffix(aside, journal));
+        }
+    }
+    // Last, so that the name stands for a whole copy.
+    CopyWhole(file, aside);
+    Sync(fs::absolute(file).parent_path());
     return aside;
 }
 
-// The rows that can still be read go into the new save, where the game checks them as it checks any other.
-void CarryOver(const fs::path& aside) {
-    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(aside);
-    Log::Error("{} keys of the damaged save were kept and {}{} lost", salvaged.values.size(),
-               salvaged.isPartial ? "at least " : "", salvaged.lost);
-    PlayerNotices::Post(salvaged.values.empty() ? kDamagedNotice : kSalvagedNotice);
-    if (salvaged.values.empty()) return;
-    for (const auto& [key, value] : salvaged.values) Prefs::Set(key, value);
-    Prefs::Save();
+// Builds the new save beside the damaged one and puts it in its place in one rename: a launch that dies at any
+// moment leaves either the damaged file, to be salvaged again, or the new save.
+void ReplaceWith(const fs::path& file, const PrefTable& values) {
+    const fs::path fresh = WithSuffix(file, ".new");
+    // Left by a launch that died while it wrote; its journal would be played back into the new file.
+    fs::remove(WithSuffix(fresh, "-journal"));
+    fs::remove(fresh);
+    PrefKeys keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    // The table is made even when nothing is kept, so that the next launch finds a sound save.
+    PrefsDatabase(fresh).Write(values, keys);
+    // They have their copies aside, and beside the new save they would be taken for its own.
+    for (const char* journal : kJournals) fs::remove(WithSuffix(file, journal));
+    fs::rename(fresh, file);
+    Sync(fs::absolute(file).parent_path());
+}
+
+// "No key", "1 key", "29 keys".
+std::string Keys(size_t count) {
+    return count == 0 ? "No key" : fmt::format("{} key{}", count, count == 1 ? "" : "s");
+}
+
+std::string Summary(const SalvagedPrefs& salvaged) {
+    const size_t kept = salvaged.values.size();
+    const std::string lost =
+        salvaged.lost == 0 ? "none was" : fmt::format("{} {}", salvaged.lost, salvaged.lost == 1 ? "was" : "were");
+    return fmt::format("{} of the damaged save {} kept and {} lost{}", Keys(kept), kept > 1 ? "were" : "was", lost,
+                       salvaged.isPartial ? "; part of the file could not be read, so more may be lost" : "");
 }
 
 void LoadOrSetAside(const fs::path& file) {
     try {
         Load(file);
+        return;
     } catch (const DatabaseError& error) {
         if (!error.isDamage || !fs::is_regular_file(file)) throw;
-        const fs::path aside = MoveAside(file);
-        Log::Error("The save {} cannot be read ({}); it was moved to {}", file.string(), error.what(), aside.string());
-        Load(file);
-        CarryOver(aside);
+        Log::Error("The save {} cannot be read ({})", file.string(), error.what());
     }
+    const fs::path aside = SetAside(file);
+    Log::Error("The damaged save was copied as it is to {}", aside.string());
+    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file);
+    Log::Error("{}", Summary(salvaged));
+    ReplaceWith(file, salvaged.values);
+    Load(file);
+    PlayerNotices::Post(salvaged.values.empty() ? kDamagedNotice : kSalvagedNotice);
 }
 
 // One sentence for the player: what the file is, and what to look at.
@@ -89,8 +155,10 @@ std::string Refusal(const fs::path& file, const std::runtime_error& error) {
     const char* advice = "check the disk and start the game again";
     if (database && database->kind == DatabaseError::Kind::NoAccess) {
         advice = "check that it is a file, not a folder, and that you may read and write it";
-    } else if (database && database->kind == DatabaseError::Kind::Passing) {
+    } else if (database && database->kind == DatabaseError::Kind::Busy) {
         advice = "check that no other program is using it, then start the game again";
+    } else if (database && database->kind == DatabaseError::Kind::Disk) {
+        advice = "the disk may be full or failing: check it, then start the game again";
     }
     return fmt::format("The save {} cannot be opened ({}): {}.", file.string(), error.what(), advice);
 }

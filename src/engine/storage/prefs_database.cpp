@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
 
 namespace quindle {
 namespace {
@@ -13,9 +14,6 @@ using Kind = DatabaseError::Kind;
 
 // Long enough to sit out a backup tool reading the file, short enough not to freeze the game.
 constexpr int kBusyTimeoutMs = 250;
-// Rows looked up one by one between the ends that the scans reached. Enough for any save of ours, and over in
-// well under a second.
-constexpr int64_t kMaxProbes = 100'000;
 
 Kind KindOf(int code) {
     switch (code & 0xff) {
@@ -29,8 +27,11 @@ Kind KindOf(int code) {
         case SQLITE_READONLY:
         case SQLITE_AUTH:
             return Kind::NoAccess;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Kind::Busy;
         default:
-            return Kind::Passing;
+            return Kind::Disk;
     }
 }
 
@@ -109,83 +110,214 @@ void WriteRows(sqlite3* db, const PrefTable& values, const PrefKeys& changed) {
     }
 }
 
-// Opens the file only for reading, and tells the library to take it as it is: a journal beside it is not played back.
+// Opens the file only for reading. Its journal is read too, so that a save in WAL mode shows its latest rows.
 std::string ReadOnlyUri(const fs::path& file) {
-    std::string uri = "file:";
-    for (const char c : file.string()) {
+    // With "file://" a path that begins with "//" cannot be taken for the name of a host.
+    std::string uri = "file://";
+    for (const char c : fs::absolute(file).string()) {
         if (c == '%' || c == '?' || c == '#') {
             uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         } else {
             uri += c;
         }
     }
-    return uri + "?mode=ro&immutable=1";
+    return uri + "?mode=ro";
 }
 
-// Takes the rows of `rows` (rowid, key, value) until its end or the first row that fails. Answers whether it
-// reached the end, and the rowid of the last row taken.
-bool TakeRows(Statement& rows, PrefTable& values, int64_t& lastRowid) {
-    try {
-        while (rows.NextRow()) {
-            lastRowid = rows.Integer(0);
-            if (auto value = rows.Value(2)) values.emplace(rows.Text(1), std::move(*value));
+// Interrupts every statement of the salvage once its time is up.
+class Deadline {
+public:
+    Deadline(sqlite3* db, std::chrono::steady_clock::duration time) : _end(std::chrono::steady_clock::now() + time) {
+        sqlite3_progress_handler(db, kStepsBetweenClockReads, &Deadline::IsOver, this);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+    bool isOver() const { return std::chrono::steady_clock::now() >= _end; }
+
+private:
+    static constexpr int kStepsBetweenClockReads = 1000;
+    static int IsOver(void* deadline) { return static_cast<Deadline*>(deadline)->isOver(); }
+
+    std::chrono::steady_clock::time_point _end;
+};
+
+enum class Seek { Row, End, Fails };
+
+class Salvager {
+public:
+    Salvager(sqlite3* db, std::chrono::steady_clock::duration time, SalvagedPrefs& salvaged)
+        : _db(db), _deadline(db, time), _salvaged(salvaged) {}
+
+    void Run() {
+        const bool isTableWhole = WalkTable();
+        const bool isIndexWhole = ReadIndex();
+        Decide();
+        _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isOver();
+    }
+
+private:
+    // Reads the rows of `rows` (rowid, key, value) until its end or the first that fails. Answers whether it reached
+    // the end; `last` is the rowid of the last row read.
+    bool TakeRows(Statement& rows, std::optional<int64_t>& last) {
+        try {
+            while (rows.NextRow()) {
+                last = rows.Integer(0);
+                if (auto value = rows.Value(2)) {
+                    _walked.emplace(*last, std::move(*value));
+                    _walkedRowids.emplace(rows.Text(1), *last);
+                }
+            }
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
         }
-        return true;
-    } catch (const DatabaseError&) {
+    }
+
+    // Answers whether it read every row.
+    bool WalkTable() {
+        std::optional<int64_t> last;
+        Statement forward(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
+        if (TakeRows(forward, last)) return true;
+        if (last != std::numeric_limits<int64_t>::max()) {
+            SeekPastDamage(last ? *last + 1 : std::numeric_limits<int64_t>::min());
+        }
         return false;
     }
-}
 
-// Whether the row was there and could be read; a missing one is no loss.
-bool TakeOne(Statement& lookup, PrefTable& values, const std::string& key = {}) {
-    bool isRead = true;
-    try {
-        if (lookup.NextRow()) {
-            if (auto value = lookup.Value(1)) values.emplace(key.empty() ? lookup.Text(0) : key, std::move(*value));
-        } else {
-            isRead = key.empty();
+    // A damaged page costs only its own rows. A seek to a rowid in it fails, and one past it lands on the next
+    // sound page, so the walk goes on from the first rowid whose seek does not fail.
+    void SeekPastDamage(int64_t from) {
+        Statement rows(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
+        for (std::optional<int64_t> next = from; next && !_deadline.isOver();) {
+            std::optional<int64_t> last;
+            rows.Bind(1, *next);
+            const bool isAtEnd = TakeRows(rows, last);
+            rows.Reset();
+            if (isAtEnd) return;
+            if (!last) {
+                next = FirstSeekPast(*next);
+                continue;
+            }
+            // A damaged page may hold rowids out of order, so that the walk would step back.
+            const int64_t reached = std::max(*last, *next);
+            if (reached == std::numeric_limits<int64_t>::max()) return;
+            next = reached + 1;
         }
-    } catch (const DatabaseError&) {
-        isRead = false;
-    }
-    lookup.Reset();
-    return isRead;
-}
-
-void SalvageRows(sqlite3* db, SalvagedPrefs& salvaged) {
-    PrefTable& values = salvaged.values;
-    int64_t low = std::numeric_limits<int64_t>::min();
-    Statement forward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
-    if (TakeRows(forward, values, low)) return;
-    salvaged.isPartial = true;
-
-    int64_t high = std::numeric_limits<int64_t>::max();
-    Statement backward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid > ?1 ORDER BY rowid DESC");
-    backward.Bind(1, low);
-    TakeRows(backward, values, high);
-
-    // A damaged page costs only its own rows: the rows of sound pages in between are found by their rowids.
-    Statement byRowid(db, "SELECT key, value FROM prefs WHERE rowid = ?1");
-    const int64_t first = low == std::numeric_limits<int64_t>::min() ? 0 : low + 1;
-    for (int64_t rowid = first; rowid < high && rowid - first < kMaxProbes; ++rowid) {
-        byRowid.Bind(1, rowid);
-        TakeOne(byRowid, values);
     }
 
-    // The key index may still name rows that the table cannot reach by rowid.
-    std::vector<std::string> named;
-    try {
-        Statement keys(db, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
-        while (keys.NextRow()) named.push_back(keys.Text(0));
-    } catch (const DatabaseError&) {
+    // The first rowid after `failing` whose seek does not fail: found by steps that double, then by halving the
+    // last step.
+    std::optional<int64_t> FirstSeekPast(int64_t failing) {
+        constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+        int64_t low = failing;
+        int64_t high = 0;
+        for (int64_t step = 1;; step = step > kMax / 2 ? kMax : step * 2) {
+            high = low > kMax - step ? kMax : low + step;
+            if (SeekFrom(high) != Seek::Fails) break;
+            if (high == kMax || _deadline.isOver()) return std::nullopt;
+            low = high;
+        }
+        while (high - low > 1 && !_deadline.isOver()) {
+            const int64_t middle = low + (high - low) / 2;
+            (SeekFrom(middle) == Seek::Fails ? low : high) = middle;
+        }
+        return high;
     }
-    Statement byKey(db, "SELECT value FROM prefs WHERE key = ?1");
-    for (const std::string& key : named) {
-        if (values.contains(key)) continue;
-        byKey.Bind(1, key);
-        if (!TakeOne(byKey, values, key)) ++salvaged.lost;
+
+    Seek SeekFrom(int64_t rowid) {
+        if (!_seek) {
+            // The same columns as the walk, so that the walk does not fail where the seek did not.
+            _seek.emplace(_db,
+                          "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 1");
+        }
+        Seek seek = Seek::Fails;
+        try {
+            _seek->Bind(1, rowid);
+            seek = _seek->NextRow() ? Seek::Row : Seek::End;
+        } catch (const DatabaseError&) {
+        }
+        _seek->Reset();
+        return seek;
     }
-}
+
+    // Answers whether it read every name.
+    bool ReadIndex() {
+        try {
+            Statement names(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
+            while (names.NextRow()) {
+                _indexRowids.emplace(names.Text(0), names.Integer(1));
+                _indexNames.emplace(names.Integer(1), names.Text(0));
+            }
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    // What a lookup by the name finds is the truth for that name. Failing that, the row that the index gives the name,
+    // or else a row that the walk read under it, unless the index gives that row another name.
+    void Decide() {
+        std::optional<Statement> byName;
+        try {
+            byName.emplace(_db, "SELECT value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key = ?1");
+        } catch (const DatabaseError&) {
+        }
+        PrefKeys names;
+        for (const auto& [key, rowid] : _indexRowids) names.insert(key);
+        for (const auto& [key, rowid] : _walkedRowids) names.insert(key);
+        for (const std::string& key : names) {
+            const Found found = byName && !_deadline.isOver() ? LookUp(*byName, key) : Found::Fails;
+            if (found == Found::Value) continue;
+            if (const PrefValue* row = RowOf(key)) {
+                _salvaged.values.emplace(key, *row);
+            } else if (found == Found::Fails || _indexRowids.contains(key)) {
+                ++_salvaged.lost;
+            }
+        }
+    }
+
+    const PrefValue* RowOf(const std::string& key) const {
+        if (const auto indexed = _indexRowids.find(key); indexed != _indexRowids.end()) {
+            if (const auto row = _walked.find(indexed->second); row != _walked.end()) return &row->second;
+        }
+        const auto walked = _walkedRowids.find(key);
+        if (walked == _walkedRowids.end()) return nullptr;
+        const auto named = _indexNames.find(walked->second);
+        return named == _indexNames.end() || named->second == key ? &_walked.at(walked->second) : nullptr;
+    }
+
+    enum class Found { Value, Nothing, Fails };
+
+    Found LookUp(Statement& byName, const std::string& key) {
+        Found found = Found::Fails;
+        try {
+            byName.Bind(1, key);
+            found = Found::Nothing;
+            if (byName.NextRow()) {
+                if (auto value = byName.Value(0)) {
+                    _salvaged.values.emplace(key, std::move(*value));
+                    found = Found::Value;
+                }
+            }
+        } catch (const DatabaseError&) {
+            found = Found::Fails;
+        }
+        byName.Reset();
+        return found;
+    }
+
+    sqlite3* _db;
+    Deadline _deadline;
+    SalvagedPrefs& _salvaged;
+    std::optional<Statement> _seek;
+    // The rows that the walk read by rowid, and the first rowid of each name.
+    std::map<int64_t, PrefValue> _walked;
+    std::map<std::string, int64_t, std::less<>> _walkedRowids;
+    // The index's entries both ways.
+    std::map<std::string, int64_t, std::less<>> _indexRowids;
+    std::map<int64_t, std::string> _indexNames;
+};
 
 }  // namespace
 
@@ -197,19 +329,21 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) : _db(nullptr, s
     // The library falls back to reading alone, which would only show at the first save.
     if (sqlite3_db_readonly(db, "main") == 1) throw DatabaseError("it may be read but not written", Kind::NoAccess);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the file is known to be sound, closing must not fold a journal in WAL mode into it: a damaged file is
+    // set aside as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-SalvagedPrefs PrefsDatabase::Salvage(const std::filesystem::path& file) {
+SalvagedPrefs PrefsDatabase::Salvage(const std::filesystem::path& file, std::chrono::steady_clock::duration time) {
     SalvagedPrefs salvaged;
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(ReadOnlyUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int code = sqlite3_open_v2(ReadOnlyUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
-    if (code != SQLITE_OK) return salvaged;
     try {
-        SalvageRows(db.get(), salvaged);
+        Check(db.get(), code);
+        Salvager(db.get(), time, salvaged).Run();
     } catch (const DatabaseError&) {
-        // The table's own description cannot be read.
+        // The file, or the table's own description, cannot be read.
         salvaged.isPartial = true;
     }
     return salvaged;
@@ -219,6 +353,7 @@ PrefTable PrefsDatabase::ReadAll() {
     sqlite3* db = _db.get();
     Statement integrity(db, "PRAGMA integrity_check(1)");
     if (!integrity.NextRow() || integrity.Text(0) != "ok") throw DatabaseError(integrity.Text(0), Kind::Damage);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // The table is made by the first save, so that the game can start on a full disk.
     PrefTable values;

@@ -1,6 +1,7 @@
 // The SQLite file behind Prefs: one table, prefs(key TEXT PRIMARY KEY, value). Private to the storage folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,9 +20,10 @@ using PrefKeys = std::set<std::string, std::less<>>;
 
 struct DatabaseError : std::runtime_error {
     enum class Kind {
-        Damage,     // The file's content is not a sound database of ours.
-        NoAccess,   // The file may be sound, but it cannot be opened, or not for writing: a folder or a permission.
-        Passing,    // A full disk, or a lock that will pass.
+        Damage,    // The file's content is not a sound database of ours.
+        NoAccess,  // The file may be sound, but it cannot be opened, or not for writing: a folder or a permission.
+        Busy,      // A lock that will pass.
+        Disk,      // A full or failing disk.
     };
     DatabaseError(const std::string& message, Kind kind)
         : std::runtime_error(message), isDamage(kind == Kind::Damage), kind(kind) {}
@@ -32,11 +34,14 @@ struct DatabaseError : std::runtime_error {
 // What could still be read from a damaged save.
 struct SalvagedPrefs {
     PrefTable values;
-    // Keys that the file still names but whose rows could not be read.
+    // Keys that the file still names but whose values could not be read.
     int lost = 0;
-    // Whether part of the table could not be walked, so that it may have held more keys than are counted.
+    // Whether part of the file could not be walked, so that it may have held more keys than are counted.
     bool isPartial = false;
 };
+
+// Long enough for any save of ours however damaged, short enough that the window still opens at once.
+constexpr std::chrono::milliseconds kSalvageTime{500};
 
 // Every operation throws DatabaseError on failure.
 class PrefsDatabase {
@@ -44,10 +49,12 @@ public:
     explicit PrefsDatabase(const std::filesystem::path& file);
 
     PrefTable ReadAll();
-    // Every row of prefs that can still be read from a damaged file, which is opened only for reading and never
-    // changed. Walks the table from both ends, then looks up each key that its index names; a row that fails is
-    // skipped. Never throws: a file with nothing readable gives nothing.
-    static SalvagedPrefs Salvage(const std::filesystem::path& file);
+    // Every key of prefs that can still be read from a damaged file, which is opened only for reading. Walks the
+    // table, seeking past each damaged part, and the key index. A name's value is what a lookup by that name finds,
+    // so a row whose name is damaged is kept under the name that the index gives it; when the lookup fails, the
+    // walk's value stands. Stops when `time` is up. Never throws: a file with nothing readable gives nothing.
+    static SalvagedPrefs Salvage(const std::filesystem::path& file,
+                                 std::chrono::steady_clock::duration time = kSalvageTime);
     // Stores the `changed` keys, deleting those that `values` lacks: all of them or none.
     void Write(const PrefTable& values, const PrefKeys& changed);
 

@@ -383,6 +383,34 @@ TEST_F(DamagedSave, InWalModeIsKeptWithItsJournalAsFound) {
                                                  "prefs.db.damaged-wal"}));
 }
 
+// A launch killed while it saved leaves a journal that undoes the half-written save; damage found after it is played
+// back leaves the last whole save to be salvaged.
+TEST_F(DamagedSave, WithAHotJournalKeepsTheLastWholeSave) {
+    const Save save = MakeSave(File("prefs.db"));
+    // A leaf that the half-written save does not reach, so that it stays damaged once the journal is played back.
+    const int untouched = Sqlite(File("prefs.db")).Pages("prefs").back().first;
+    {
+        Sqlite saving(File("prefs.db"));
+        // Pages go to the file before the end of the transaction.
+        saving.Run("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'half-written' WHERE rowid < 200");
+        fs::copy_file(File("prefs.db"), File("killed.db"));
+        fs::copy_file(File("prefs.db-journal"), File("killed.db-journal"));
+        saving.Run("ROLLBACK");
+    }
+    fs::rename(File("killed.db"), File("prefs.db"));
+    fs::rename(File("killed.db-journal"), File("prefs.db-journal"));
+    std::string bytes = Read(File("prefs.db"));
+    ASSERT_NE(bytes.find("half-written"), std::string::npos);
+    Zero(bytes, untouched);
+    WriteFile(File("prefs.db"), bytes);
+
+    DataFolder::Open(Folder());
+    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
+    const PrefTable kept = NewSave();
+    EXPECT_GT(kept.size(), save.values.size() / 2);
+    for (const auto& [key, value] : kept) EXPECT_EQ(value, save.values.at(key)) << key;
+}
+
 // Each round kills the launch at a later moment of its salvage; the next launch keeps all that was readable.
 TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     constexpr int kRounds = 40;

@@ -10,7 +10,8 @@ GAME_PACKAGES=(
     # Found while the game runs: OpenGL ES in a window, without one and without a graphics card, and the fonts.
     libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk
 )
-TEST_PACKAGES=(xvfb xdotool)
+# The real window's tests list the windows, and the refusal's message box needs the display's core fonts.
+TEST_PACKAGES=(xvfb xdotool x11-utils xfonts-base)
 
 install_missing() {
     local package missing=() as_root=()

@@ -7,10 +7,12 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libpugixml-dev libspdlog-dev libfmt-dev libcli11-dev
     # Both scripts share one build folder, so it is configured with the tests even when only the game is built.
     libgtest-dev libgmock-dev libbenchmark-dev
-    # Found while the game runs: OpenGL ES in a window, without one and without a graphics card, and the fonts.
-    libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk
+    # Found while the game runs: OpenGL ES in a window, without one and without a graphics card, the fonts, and the
+    # display's own fonts, which the message box of a refusal writes with.
+    libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk xfonts-base
 )
-TEST_PACKAGES=(xvfb xdotool)
+# The real window's tests also list the display's windows.
+TEST_PACKAGES=(xvfb xdotool x11-utils)
 
 install_missing() {
     local package missing=() as_root=()

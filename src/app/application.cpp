@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/embed_ab_init.h"
 #include "engine/assets/files.h"
 #include "engine/audio/sound_device.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@
 namespace quindle::Application {
 namespace {
 
+constexpr const char* kBootScene = "Preload";
 constexpr int kSmallestSide = 90;
 constexpr int kLargestSide = 8192;
 
@@ -39,6 +41,7 @@ Vec2i ParseSize(std::string_view text) {
 void Open(const std::filesystem::path& assets, const std::filesystem::path& dataFolder) {
     try {
         Assets::Open(assets.empty() ? ProgramFolder() / "assets" : assets);
+        EmbedABInit::RequireBusAndCourse(kBootScene);
     } catch (const ContentError& error) {
         throw ContentError("The game's content cannot be read ({}); run ./play.sh to build it.", error.what());
     }
@@ -50,7 +53,7 @@ void Open(const std::filesystem::path& assets, const std::filesystem::path& data
 }
 
 void Boot() {
-    Scene::Load("Preload");
+    Scene::Load(kBootScene);
 }
 
 void SetFocus(bool focused) {

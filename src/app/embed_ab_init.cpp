@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/core/translatable.h"
+#include "engine/scene/template.h"
+#include "engine/scene/tree_expansion.h"
 #include "engine/storage/player_notices.h"
 #include "foundation/base/msg_type.h"
 #include "foundation/packs/embed_car_hub.h"
@@ -47,7 +49,28 @@ void ReportEarlyFailures() {
     for (const std::string& path : failedPacks) AnalysticsUtil::CollectABLoadError(path);
 }
 
+// Whether the boot scene's hub of that class, built asleep from its object there, has a pack that loads. A scene
+// without one asks for no such pack.
+template <class Hub>
+bool HubCanLoad(const Json& bootScene) {
+    for (const Json& object : bootScene["children"].items()) {
+        if (object.Has(ComponentTypeOf<Hub>().name)) return Template(object).root().Get<Hub>()->HasLoadablePack();
+    }
+    return true;
+}
+
 }  // namespace
+
+void RequireBusAndCourse(std::string_view bootScene) {
+    const std::string path = fmt::format("scenes/{}", bootScene);
+    const Json scene = At(path, [&] { return ExpandTree(Assets::Require<JsonAsset>(path)->json); });
+    const auto packs = (Assets::Folder() / PackCache::ROOT_EMBED_ASSETS_IN_STREAMING).parent_path().string();
+    const std::pair<bool (*)(const Json&), const char*> hubs[] = {{HubCanLoad<EmbedCarHub>, "bus"},
+                                                                  {HubCanLoad<EmbedLevelHub>, "course"}};
+    for (const auto& [canLoad, what] : hubs) {
+        if (!canLoad(scene)) throw ContentError("every pack of a {} in {} is missing or damaged", what, packs);
+    }
+}
 
 void Init() {
     EmbedABBridge::OnABLoadBegin = OnABLoadBegin;

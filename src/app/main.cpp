@@ -15,7 +15,6 @@
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/storage_error.h"
 
 using namespace quindle;
 
@@ -65,13 +64,12 @@ int main(int argc, char** argv) {
         } else {
             Scene::Load(scene);
         }
-    } catch (const StorageError& refusal) {
+    } catch (const std::exception& refusal) {
         // Started from the desktop, the game would otherwise seem to do nothing at all.
         std::cerr << refusal.what() << '\n';
+        // An empty window behind the box would look like the game.
+        Display::Close();
         Desktop::ShowRefusal(kTitle, refusal.what());
-        Application::Exit(false);
-    } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
         Application::Exit(false);
     }
 

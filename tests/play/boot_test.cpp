@@ -84,6 +84,49 @@ void CopyAssetsWithout(const ScratchFolder& assets, const std::string& pack, boo
     }
 }
 
+// A save that a test can compare byte for byte.
+void WriteSave(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('cur_lv', 7)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The log of the driver started on the folder with these options and nothing to read, which must fail.
+std::string RefusedLaunch(const ScratchFolder& scratch, const std::filesystem::path& folder,
+                          std::string_view options = "", std::string_view prefix = "") {
+    const auto log = scratch.path() / "log";
+    const std::string command =
+        fmt::format("{} '{}' --data-dir '{}' {} </dev/null 2>'{}'", prefix,
+                    (ProgramFolder() / "quindle-drive").string(), folder.string(), options, log.string());
+    EXPECT_NE(std::system(command.c_str()), 0) << command;
+    return ReadFile(log).value_or("");
+}
+
+TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesDamagedTheGameSaysSoAndLeavesTheSave) {
+    for (const std::string family : {"bus", "course"}) {
+        const ScratchFolder scratch;
+        const auto assets = scratch.path() / "assets";
+        std::filesystem::copy(Assets::Folder(), assets, std::filesystem::copy_options::recursive);
+        for (const auto& pack : std::filesystem::directory_iterator(assets / "EmbedAssets")) {
+            if (!pack.path().filename().string().starts_with(family == "bus" ? "bus_" : "levels_")) continue;
+            std::filesystem::resize_file(pack.path(), std::filesystem::file_size(pack.path()) / 2);
+        }
+        const auto save = scratch.path() / "data" / "prefs.db";
+        std::filesystem::create_directories(save.parent_path());
+        WriteSave(save);
+        const std::optional<std::string> before = ReadFile(save);
+
+        EXPECT_THAT(RefusedLaunch(scratch, save.parent_path(), fmt::format("--assets '{}'", assets.string())),
+                    testing::MatchesRegex(fmt::format("The game's content cannot be read \\(every pack of a {} in "
+                                                      "{}/EmbedAssets is missing or damaged\\); [^\n]*\\.\n",
+                                                      family, assets.string())));
+        EXPECT_TRUE(ReadFile(save) == before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.parent_path()), {}), 1);
+    }
+}
+
 TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
     // The first bus's pack is asked for before the services are up, and again later.
     for (const std::string pack : {"base_mzc", "base_mats", "bus_0"}) {
@@ -197,18 +240,65 @@ TEST(Boot, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
     }
 }
 
-TEST(Boot, WithNoFontTheGameSaysSoAndStops) {
+TEST(Boot, AFolderThatCannotBeWrittenToStopsTheGameBeforeItsSaveIsOpened) {
+    if (getuid() != 0 || std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no other user";
+    namespace fs = std::filesystem;
     const ScratchFolder scratch;
-    // A configuration that looks in no folder, as on a machine with no fonts installed.
-    WriteFile(scratch.path() / "fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
-    const std::string command =
-        fmt::format("FONTCONFIG_FILE='{}' '{}' --data-dir '{}' </dev/null 2>'{}'",
-                    (scratch.path() / "fonts.conf").string(), (ProgramFolder() / "quindle-drive").string(),
-                    (scratch.path() / "save").string(), (scratch.path() / "log").string());
-    EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_THAT(ReadFile(scratch.path() / "log").value_or(""),
-                testing::MatchesRegex("The game needs a font[^\n]*\\.\n"));
-    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "save" / "prefs.db"));
+    const auto folder = scratch.path() / "data";
+    const auto save = folder / "prefs.db";
+    fs::create_directories(folder);
+    WriteSave(save);
+
+    // A change of many rows that has spilled into the file midway leaves a hot journal in a copy of both files, which
+    // opening the save would play back into it.
+    const ScratchFolder writer;
+    fs::copy(save, writer.path());
+    sqlite3* db = nullptr;
+    sqlite3_open((writer.path() / "prefs.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO prefs SELECT 'key' || i, printf('%.200c', 'x') FROM n; "
+                 "PRAGMA cache_size = 2; BEGIN; UPDATE prefs SET value = 'changed'",
+                 nullptr, nullptr, nullptr);
+    for (const char* file : {"prefs.db", "prefs.db-journal"}) {
+        fs::copy(writer.path() / file, folder, fs::copy_options::overwrite_existing);
+    }
+    sqlite3_close(db);
+    const std::optional<std::string> before = ReadFile(save), journal = ReadFile(folder / "prefs.db-journal");
+    ASSERT_TRUE(journal.has_value());
+
+    // Another user may read and write the save, but not the folder.
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    for (const char* file : {"prefs.db", "prefs.db-journal"}) fs::permissions(folder / file, fs::perms::all);
+    EXPECT_THAT(RefusedLaunch(scratch, folder, "", "setpriv --reuid=65534 --regid=65534 --clear-groups"),
+                testing::MatchesRegex(fmt::format(
+                    "The data folder {} cannot be written to \\([^\n]*\\): check that you may write in it\\.\n",
+                    folder.string())));
+    EXPECT_TRUE(ReadFile(save) == before);
+    EXPECT_TRUE(ReadFile(folder / "prefs.db-journal") == journal);
+}
+
+TEST(Boot, WithNoFontOrOnlyOneWithNoLettersTheGameSaysSoAndStops) {
+    const ScratchFolder scratch;
+    // A configuration that looks in no folder, as on a machine with no fonts installed, and one that finds only a font
+    // of music symbols.
+    const auto fonts = scratch.path() / "fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy("/usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf", fonts);
+    for (const std::string& folders : {std::string(), fmt::format("<dir>{}</dir>", fonts.string())}) {
+        WriteFile(scratch.path() / "fonts.conf",
+                  fmt::format("<?xml version=\"1.0\"?><fontconfig>{}<cachedir>{}</cachedir></fontconfig>", folders,
+                              (scratch.path() / "cache").string()));
+        const std::string command =
+            fmt::format("FONTCONFIG_FILE='{}' '{}' --data-dir '{}' </dev/null 2>'{}'",
+                        (scratch.path() / "fonts.conf").string(), (ProgramFolder() / "quindle-drive").string(),
+                        (scratch.path() / "save").string(), (scratch.path() / "log").string());
+        EXPECT_NE(std::system(command.c_str()), 0) << folders;
+        EXPECT_THAT(ReadFile(scratch.path() / "log").value_or(""),
+                    testing::MatchesRegex("The game needs a font[^\n]*\\.\n"));
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() / "save" / "prefs.db"));
+    }
 }
 
 TEST(CommonWindows, AToastShowsOnceAndTheCoverSwallowsTouches) {

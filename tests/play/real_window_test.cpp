@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -148,9 +149,24 @@ protected:
         ASSERT_TRUE(Eventually([this] { return HasReported("traffic_accident"); })) << Read("events.jsonl");
     }
 
-    std::string GameCommand(std::string_view environment = "", const std::filesystem::path& folder = ProgramFolder()) {
+    // The environment may end in a program that runs the game, such as setpriv.
+    std::string GameCommand(std::string_view environment = "", const std::filesystem::path& folder = ProgramFolder(),
+                            std::string_view dataFolder = "") const {
         return fmt::format("env {} '{}' --size {} --data-dir '{}' 2>'{}'", environment, (folder / "quindle").string(),
-                           kSize, Path(""), Path("log"));
+                           kSize, dataFolder.empty() ? Path("") : dataFolder, Path("log"));
+    }
+
+    struct MessageBox {
+        std::string window;
+        int width;
+    };
+    // The refusal's box, which the display lists with the game's title and, unlike the game's window, no class.
+    std::optional<MessageBox> FindMessageBox() const {
+        Require(Process(fmt::format("xwininfo -root -children >'{}'", Path("windows"))).Wait() == 0, "no xwininfo");
+        const std::string windows = Read("windows");
+        std::smatch box;
+        if (!std::regex_search(windows, box, std::regex(R"((0x[0-9a-f]+) "Bus Quindle": \(\)\s+(\d+)x)"))) return {};
+        return MessageBox{box[1].str(), std::stoi(box[2].str())};
     }
 
     static void Mouse(std::string_view action, std::string_view at = kThumb) {
@@ -284,20 +300,53 @@ TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUnti
     EXPECT_THAT(Read("log"), MatchesRegex("(\\[(info|warning)\\] [^\n]*\n)*"));
 }
 
-TEST_F(RealWindow, WhatIsMissingIsSaidInOneSentence) {
-    const auto expectRefusal = [this](const std::string& command, std::string_view missing) {
-        EXPECT_EQ(Process(command).Wait(), 1) << command;
-        EXPECT_THAT(Read("log"), MatchesRegex(fmt::format("The game[^\n]*{}[^\n]*\\.\n", missing)));
+TEST_F(RealWindow, WhatIsMissingIsSaidInOneSentenceAlsoInABoxThatFitsTheScreen) {
+    // The narrowest screen a player is likely to have; the box may be wider than this test's display.
+    static constexpr int kScreenWidth = 1280;
+    const auto expectRefusal = [this](const std::string& command, std::string_view missing, bool isBoxed = true) {
+        Process game(command);
+        // The box waits for its button, or Return.
+        if (isBoxed) {
+            std::optional<MessageBox> box;
+            ASSERT_TRUE(Eventually([&] { return (box = FindMessageBox()).has_value(); })) << command << Read("log");
+            EXPECT_LE(box->width, kScreenWidth) << command;
+            Process(fmt::format("xdotool key --window {} Return 2>/dev/null", box->window)).Wait();
+        }
+        EXPECT_EQ(game.Wait(), 1) << command;
+        EXPECT_THAT(Read("log"), MatchesRegex(fmt::format("The [^\n]*{}[^\n]*\\.\n", missing)));
     };
-    expectRefusal(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/nowhere"), "display");
+    expectRefusal(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/nowhere"), "display", false);
     const std::string mesa = "__GLX_VENDOR_LIBRARY_NAME=mesa ";
     expectRefusal(GameCommand(mesa + "MESA_GLES_VERSION_OVERRIDE=2.0"), "OpenGL ES 3");
-    expectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3");
+    // Here the graphics library itself ends the process, so only the sentence is left to say.
+    expectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3", false);
     WriteFile(Path("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
     expectRefusal(GameCommand(fmt::format("FONTCONFIG_FILE='{}'", Path("fonts.conf"))), "font");
+    expectRefusal(GameCommand() + " --scene Nowhere", "scene");
+
+    // A save in a home folder makes a sentence wider than the screen.
+    const auto save = std::filesystem::path(Path("home/a-player/.local/share/BusQuindle/prefs.db"));
+    std::filesystem::create_directories(save / "inside");
+    expectRefusal(GameCommand("", ProgramFolder(), save.parent_path().string()), save.string());
+    // A folder that another user may not write to.
+    if (getuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") == 0) {
+        namespace fs = std::filesystem;
+        fs::create_directory(Path("locked"));
+        fs::permissions(Path(""), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(Path("locked"), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        expectRefusal(
+            GameCommand("setpriv --reuid=65534 --regid=65534 --clear-groups", ProgramFolder(), Path("locked")),
+            Path("locked"));
+    }
+
+    // The game's own folder, with no content and then with every bus's pack cut short.
     std::filesystem::copy(ProgramFolder() / "quindle", Path("quindle"));
     expectRefusal(GameCommand("", Path("")), "content");
-    expectRefusal(GameCommand() + " --scene Nowhere", "scene");
+    std::filesystem::copy(ProgramFolder() / "assets", Path("assets"), std::filesystem::copy_options::recursive);
+    for (const auto& pack : std::filesystem::directory_iterator(Path("assets/EmbedAssets"))) {
+        if (pack.path().filename().string().starts_with("bus_")) std::filesystem::resize_file(pack.path(), 100);
+    }
+    expectRefusal(GameCommand("", Path("")), "every pack of a bus");
 }
 
 }  // namespace

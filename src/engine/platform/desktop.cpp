@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/input/input.h"
@@ -9,6 +10,9 @@
 
 namespace quindle::Desktop {
 namespace {
+
+// The letters of a line in the refusal's message box.
+constexpr size_t kBoxColumns = 72;
 
 bool isMinimised = false;
 
@@ -27,12 +31,66 @@ void FollowButton(const SDL_MouseButtonEvent& event) {
     }
 }
 
+// Letters, not bytes, of UTF-8.
+size_t LetterCount(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+}
+
+// The bytes of the first `letters` letters.
+size_t BytesOf(std::string_view text, size_t letters) {
+    size_t bytes = 0;
+    for (size_t counted = 0; bytes < text.size(); ++bytes) {
+        if ((static_cast<unsigned char>(text[bytes]) & 0xc0) != 0x80 && counted++ == letters) break;
+    }
+    return bytes;
+}
+
+// A word longer than a line, such as a path, is cut after its last slash that fits, or else where the line ends.
+size_t CutOf(std::string_view word, size_t columns) {
+    const size_t fits = BytesOf(word, columns);
+    const size_t slash = word.substr(0, fits).rfind('/');
+    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
+}
+
 }  // namespace
+
+std::string WrapLines(std::string_view text, size_t columns) {
+    std::string wrapped;
+    size_t lineLetters = 0;
+    const auto startLine = [&] {
+        if (lineLetters > 0) wrapped += '\n';
+        lineLetters = 0;
+    };
+    const auto put = [&](std::string_view piece) {
+        wrapped += piece;
+        lineLetters += LetterCount(piece);
+    };
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (LetterCount(word) > columns) {
+            for (; LetterCount(word) > columns; word.remove_prefix(CutOf(word, columns))) {
+                startLine();
+                put(word.substr(0, CutOf(word, columns)));
+            }
+            startLine();
+        } else if (lineLetters > 0 && lineLetters + 1 + LetterCount(word) > columns) {
+            startLine();
+        } else if (lineLetters > 0) {
+            put(" ");
+        }
+        put(word);
+    }
+    return wrapped;
+}
 
 void ShowRefusal(const std::string& title, const std::string& sentence) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+    // The box does not wrap its text, and a sentence with a path in it can be wider than the screen.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(sentence, kBoxColumns).c_str(), nullptr);
 }
 
 bool PumpEvents(void (*onFocus)(bool)) {

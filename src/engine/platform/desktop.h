@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quindle::Desktop {
 
@@ -11,6 +12,9 @@ bool IsMinimised();
 // Shows the sentence in a message box and waits until it is closed. Without a display, or on a video driver that
 // has none, it does nothing.
 void ShowRefusal(const std::string& title, const std::string& sentence);
+// The text in lines of at most `columns` letters, broken between words; a longer word, such as a path, is cut after a
+// slash where it can be.
+std::string WrapLines(std::string_view text, size_t columns);
 // Where this user's save lives. Throws std::runtime_error when there is no such place.
 std::string DefaultDataFolder();
 

@@ -64,6 +64,15 @@ Json ReadSettings(const fs::path& file) {
     }
 }
 
+// The save's journal is made beside it and a damaged save is moved aside, so a folder that cannot be written to
+// would fail every save, and could let SQLite play a journal back into prefs.db before failing. It is refused before
+// the save is opened.
+void RequireWritable(const fs::path& folder) {
+    if (access(folder.c_str(), W_OK | X_OK) == 0) return;
+    throw StorageError(fmt::format("The data folder {} cannot be written to ({}): check that you may write in it.",
+                                   folder.string(), std::strerror(errno)));
+}
+
 bool DropOlderEvents(const fs::path& file) {
     const std::string lines = ReadFile(file).value_or("");
     const size_t keep = std::min<size_t>(lines.size(), DataFolder::kMaxEventBytes / 2);
@@ -81,6 +90,7 @@ void DataFolder::Open(const fs::path& folder) {
         throw StorageError(fmt::format("The data folder {} cannot be made: {}.", folder.string(), error.message()));
     }
     auto lock = std::make_unique<FolderLock>(folder);
+    RequireWritable(folder);
     Prefs::Open(folder / "prefs.db");
     folderLock = std::move(lock);
     folderPath = folder;

@@ -36,6 +36,11 @@ public:
     }
 
     bool IsCached(const std::string& packName) const { return cache().Find(packName) != nullptr; }
+    // Whether one of its packs would load now: with none, the hub has nothing to give.
+    bool HasLoadablePack() const {
+        return std::ranges::any_of(_arrAssetHub,
+                                   [](const EmbedAssetPack& pack) { return PackCache::CanLoad(pack.packName); });
+    }
     bool HasFailed(const std::string& packName) const { return cache().HasFailed(packName); }
 
     template <class T>

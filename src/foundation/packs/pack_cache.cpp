@@ -1,5 +1,6 @@
 #include "foundation/packs/pack_cache.h"
 
+#include "engine/assets/files.h"
 #include "foundation/base/list_extensions.h"
 
 namespace quindle {
@@ -19,6 +20,15 @@ void PackCache::LoadPack(const std::string& packName, Action OnPackLoaded, bool 
 
 void PackCache::UnloadPack(const std::string& name, bool unloadAllLoadedObjects) {
     if (const auto cached = _cacheAb.extract(name)) cached.mapped()->Unload(unloadAllLoadedObjects);
+}
+
+bool PackCache::CanLoad(const std::string& packName) {
+    const MaybeBytes bytes = ReadFile(Assets::Folder() / ROOT_EMBED_ASSETS_IN_STREAMING / packName);
+    try {
+        return bytes && AssetPack(*bytes).IsLoaded();
+    } catch (const ContentError&) {
+        return false;
+    }
 }
 
 AssetPack* PackCache::Find(const std::string& packName) const {

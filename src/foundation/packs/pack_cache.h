@@ -26,6 +26,8 @@ public:
     AssetPack* Find(const std::string& packName) const;
     // Whether its last load ended with no pack.
     bool HasFailed(const std::string& packName) const { return _failedPacks.contains(packName); }
+    // Whether the pack's file in the cooked folder opens as a pack, as a load would open it; nothing is logged or kept.
+    static bool CanLoad(const std::string& packName);
 
 private:
     void AddAb2Cache(std::string_view path, const std::shared_ptr<AssetPack>& pack);

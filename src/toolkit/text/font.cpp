@@ -22,6 +22,8 @@ constexpr const char* kThaiFamily = "Noto Sans Thai";
 // The rounded font is too thin for captions even in bold; the others are not.
 constexpr float kRoundedFattening = 0.036f;
 constexpr float kOtherFattening = 0.004f;
+// The basic Latin letters, of either case, that every caption's font must have.
+constexpr int kLatinLetters = 26;
 // FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
 
@@ -132,12 +134,14 @@ Font& Font::For(char32_t letter) {
 }
 
 void Font::RequireInstalled() {
-    // A file that fontconfig lists but that cannot be read has no glyphs.
-    const auto hasGlyphs = [](const Font& font) {
-        return hb_face_get_glyph_count(hb_font_get_face(font._handles->shaper)) > 0;
-    };
+    // Fontconfig offers its best match even when no font has the letter, such as a font of music symbols, and a file
+    // that it lists but that cannot be read has no glyphs at all: either way every caption would be blank.
     try {
-        Require(hasGlyphs(Match(kRoundedFamily, U'a')), "the font cannot be read");
+        for (const char32_t first : {U'a', U'A'}) {
+            for (char32_t letter = first; letter < first + kLatinLetters; ++letter) {
+                Require(For(letter).Has(letter), "no font has the letter");
+            }
+        }
     } catch (const ContentError&) {
         throw ContentError("The game needs a font to write with and finds none; run ./play.sh to install its fonts.");
     }

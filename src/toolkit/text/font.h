@@ -30,7 +30,7 @@ class Font {
 public:
     // The default font if it has the letter, else the best one that does. Throws ContentError when there are no fonts.
     static Font& For(char32_t letter);
-    // Throws a ContentError, one sentence for the player, when the system has no font at all to write with.
+    // Throws a ContentError, one sentence for the player, when no font of the system has the Latin letters.
     static void RequireInstalled();
 
     Font(const std::string& file, int index);

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "play/park.h"
+#include "play/saves.h"
 
 namespace quindle {
 namespace {
@@ -90,6 +91,13 @@ TEST_F(PlayToilet, EveryWayOutOfTheCarryingWindowBringsTheOwnerBack) {
         EXPECT_FALSE(game.IsOpen("TOILET_PAPER_MOVING"));
         EXPECT_EQ(Count("ParkPlayer"), 1);
     }
+}
+
+TEST_F(PlayToilet, TheBotGetsOnFromItsPostWhereTheAskStaysOpen) {
+    park::Enter(game);
+    park::Visit(game, kAskPost, 1);
+    ASSERT_TRUE(game.IsOpen("TOILET_PAPER_ASK"));
+    ExpectToCarryOn(game);
 }
 
 TEST_F(PlayToilet, TheCleanerServesACrowdWorksOnAfterARelaunchAndLeavesOnTime) {

@@ -12,8 +12,10 @@ namespace {
 // A person needs about this long to read a window.
 constexpr float kReadingSeconds = 0.6f;
 
-const std::set<std::string, std::less<>> kNeverInTheWay = {"FULL_ROOT", "FLASH_TIP",     "MAIN",
-                                                           "IDLE_MAIN", "FULL_UI_GUIDE", "FIRE_ASK"};
+// The toilet's and the fire's posts ask for as long as the avatar stands on them, and it may walk off, which closes
+// them. The fire's chore answers its own ask.
+const std::set<std::string, std::less<>> kNeverInTheWay = {
+    "FULL_ROOT", "FLASH_TIP", "MAIN", "IDLE_MAIN", "FULL_UI_GUIDE", "FIRE_ASK", "TOILET_PAPER_ASK"};
 
 // Tried in this order within the window.
 constexpr std::string_view kButtons[] = {"btnPark", "btnTryAgain", "btnThanks", "btnClose",

@@ -79,6 +79,9 @@ void BusGameManager::OnFrame() {
 
 void BusGameManager::InitGame() {
     DestroyLevel();
+    // The old bus goes first and takes its seated riders with it, so only the passengers outside it (at the stations,
+    // thrown out or waiting for a revive) go back to the pool. Cleaning first would pool the riders as well, and the
+    // next stations would reuse their looks instead of drawing new ones, which changes the course of the run.
     RecreateBus();
     PassengerMover::CleanAll();
     if (EmojiPlayer* emojis = EmojiPlayer::inst()) emojis->Reset();

@@ -73,14 +73,25 @@ TEST(Boot, AVersionOneSaveKeepsItsMoneyAndAnUnversionedOneIsLeftAlone) {
     }
 }
 
-// The cooked content with one pack removed, or cut in half.
-void CopyAssetsWithout(const ScratchFolder& assets, const std::string& pack, bool isCut) {
+enum class PackDamage { Removed, Cut, Flipped };
+
+// Cut in half, or with one byte in the middle flipped, so that the pack still opens but a file in it is damaged.
+void Damage(const std::filesystem::path& pack, PackDamage damage) {
+    const auto size = std::filesystem::file_size(pack);
+    if (damage == PackDamage::Cut) return std::filesystem::resize_file(pack, size / 2);
+    std::string bytes = ReadFile(pack).value();
+    bytes[size / 2] ^= 0x20;
+    WriteFile(pack, bytes);
+}
+
+// The cooked content with one pack removed or damaged.
+void CopyAssetsWithout(const ScratchFolder& assets, const std::string& pack, PackDamage damage) {
     std::filesystem::copy(Assets::Folder(), assets.path(), std::filesystem::copy_options::recursive);
     const auto file = assets.path() / "EmbedAssets" / pack;
-    if (isCut) {
-        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-    } else {
+    if (damage == PackDamage::Removed) {
         std::filesystem::remove(file);
+    } else {
+        Damage(file, damage);
     }
 }
 
@@ -105,13 +116,19 @@ std::string RefusedLaunch(const ScratchFolder& scratch, const std::filesystem::p
 }
 
 TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesDamagedTheGameSaysSoAndLeavesTheSave) {
-    for (const std::string family : {"bus", "course"}) {
+    for (const auto& [family, damage] : {std::pair("bus", PackDamage::Cut),
+                                         {"course", PackDamage::Cut},
+                                         {"bus", PackDamage::Flipped},
+                                         {"course", PackDamage::Flipped}}) {
+        SCOPED_TRACE(fmt::format("{} {}", family, static_cast<int>(damage)));
         const ScratchFolder scratch;
         const auto assets = scratch.path() / "assets";
         std::filesystem::copy(Assets::Folder(), assets, std::filesystem::copy_options::recursive);
         for (const auto& pack : std::filesystem::directory_iterator(assets / "EmbedAssets")) {
-            if (!pack.path().filename().string().starts_with(family == "bus" ? "bus_" : "levels_")) continue;
-            std::filesystem::resize_file(pack.path(), std::filesystem::file_size(pack.path()) / 2);
+            if (!pack.path().filename().string().starts_with(family == std::string("bus") ? "bus_" : "levels_")) {
+                continue;
+            }
+            Damage(pack.path(), damage);
         }
         const auto save = scratch.path() / "data" / "prefs.db";
         std::filesystem::create_directories(save.parent_path());
@@ -131,7 +148,7 @@ TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
     // The first bus's pack is asked for before the services are up, and again later.
     for (const std::string pack : {"base_mzc", "base_mats", "bus_0"}) {
         const ScratchFolder assets;
-        CopyAssetsWithout(assets, pack, pack == "base_mats");
+        CopyAssetsWithout(assets, pack, pack == "base_mats" ? PackDamage::Cut : PackDamage::Removed);
 
         Game game({"--assets", assets.path()});
         EXPECT_THAT(NextToast(game), HasSubstr("damaged or missing"));
@@ -142,11 +159,14 @@ TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
 }
 
 TEST(Boot, WithTheBusOrTheCourseInUseDamagedTheLevelIsPlayedToItsEnd) {
-    // Level 3 is a course of "levels_1".
-    for (const auto& [pack, key, value] : {std::tuple("bus_1", "bus_using", 1), {"levels_1", "cur_lv", 3}}) {
-        SCOPED_TRACE(pack);
+    // Level 3 is a course of "levels_1". A pack whose file is damaged opens, and fails only as a whole.
+    for (const auto& [pack, key, value, damage] : {std::tuple("bus_1", "bus_using", 1, PackDamage::Cut),
+                                                   {"levels_1", "cur_lv", 3, PackDamage::Cut},
+                                                   {"bus_1", "bus_using", 1, PackDamage::Flipped},
+                                                   {"levels_1", "cur_lv", 3, PackDamage::Flipped}}) {
+        SCOPED_TRACE(fmt::format("{} {}", pack, static_cast<int>(damage)));
         const ScratchFolder assets;
-        CopyAssetsWithout(assets, pack, true);
+        CopyAssetsWithout(assets, pack, damage);
         Game game({"--assets", assets.path()});
         game.Set("bus_buy_info", 0b11);
         game.Set("bus_using", 1);

@@ -21,22 +21,28 @@ Archive::Archive(std::string bytes) : _bytes(std::move(bytes)), _zip(std::make_u
     for (zip_int64_t i = 0; i < zip_get_num_entries(_zip->handle.get(), 0); ++i) {
         if (const char* name = zip_get_name(_zip->handle.get(), i, ZIP_FL_ENC_RAW)) _indices[name] = i;
     }
+    for (const auto& [name, index] : _indices) ReadEach(name, [](std::string_view) {});
 }
 
 Archive::~Archive() = default;
 
 std::string Archive::Read(std::string_view name) const {
+    std::string bytes;
+    ReadEach(name, [&bytes](std::string_view chunk) { bytes += chunk; });
+    return bytes;
+}
+
+void Archive::ReadEach(std::string_view name, const std::function<void(std::string_view)>& take) const {
     const auto index = _indices.find(name);
     if (index == _indices.end()) throw ContentError("no asset \"{}\"", name);
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip->handle.get(), index->second, 0),
                                                                   &zip_fclose);
-    std::string bytes;
     char chunk[1 << 16];
     zip_int64_t count = -1;
-    while (file && (count = zip_fread(file.get(), chunk, sizeof chunk)) > 0) bytes.append(chunk, count);
+    while (file && (count = zip_fread(file.get(), chunk, sizeof chunk)) > 0) take({chunk, static_cast<size_t>(count)});
+    // The checksum is compared once the end is read.
     if (count < 0) throw ContentError("\"{}\" is damaged", name);
-    return bytes;
 }
 
 std::vector<std::string> Archive::List(std::string_view prefix) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ using FileSet = std::map<std::string, std::string, std::less<>>;
 
 class Archive {
 public:
-    // Throws ContentError when the bytes are not a whole zip.
+    // Throws ContentError when the bytes are not a whole zip, or when a file in it fails its checksum: a pack that
+    // opens but whose files are damaged would otherwise fail only when a file is first needed.
     explicit Archive(std::string bytes);
     ~Archive();
 
@@ -26,6 +28,9 @@ public:
 
 private:
     struct Zip;
+
+    // Hands the file's bytes over in pieces; throws ContentError when it is missing or fails its checksum.
+    void ReadEach(std::string_view name, const std::function<void(std::string_view)>& take) const;
 
     std::string _bytes;
     std::unique_ptr<Zip> _zip;

@@ -14,6 +14,7 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
+#include "support/damage.h"
 #include "support/test_world.h"
 
 namespace quindle {
@@ -469,11 +470,7 @@ TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsWhatALookupByNameFinds) {
     int salvaged = 0;
     for (int round = 0; round < 30; ++round) {
         std::string bytes = sound;
-        for (int flip = 0; flip < 16; ++flip) {
-            const int page = pages[std::uniform_int_distribution<size_t>(0, pages.size() - 1)(chance)];
-            bytes[(page - 1) * kPageSize + std::uniform_int_distribution<int>(0, kPageSize - 1)(chance)] ^=
-                static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(chance));
-        }
+        FlipBits(bytes, pages, 16, chance);
         fs::remove(File("prefs.db.damaged"));
         WriteFile(File("prefs.db"), bytes);
         DataFolder::Open(Folder());

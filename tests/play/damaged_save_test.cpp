@@ -5,6 +5,7 @@
 #include "engine/storage/prefs_database.h"
 #include "play/park.h"
 #include "play/saves.h"
+#include "support/damage.h"
 
 namespace quindle {
 namespace {
@@ -243,8 +244,6 @@ TEST(DamagedKeys, TheseTestsKnowEveryKeyThatIsWritten) {
         EXPECT_TRUE(save.Has(key)) << key;
 }
 
-constexpr int kPageSize = 4096;
-
 Json AsJson(const PrefValue& value) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
@@ -280,11 +279,7 @@ TEST(DamagedTable, RandomBitFlipsKeepWhatALookupByNameReads) {
     std::mt19937 chance(3);
     for (int round = 0; round < 12; ++round) {
         std::string bytes = soundBytes;
-        for (int flip = 0; flip < 8; ++flip) {
-            const int page = pages[std::uniform_int_distribution<size_t>(0, pages.size() - 1)(chance)];
-            bytes[(page - 1) * kPageSize + std::uniform_int_distribution<int>(0, kPageSize - 1)(chance)] ^=
-                static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(chance));
-        }
+        FlipBits(bytes, pages, 8, chance);
         std::filesystem::remove(game.folder() / "prefs.db.damaged");
         WriteFile(save, bytes);
         std::set<std::string> readable;

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <ranges>
+
 #include "engine/core/content_error.h"
 
 namespace quindle {
@@ -22,6 +24,7 @@ Archive::Archive(std::string bytes) : _bytes(std::move(bytes)), _zip(std::make_u
         if (const char* name = zip_get_name(_zip->handle.get(), i, ZIP_FL_ENC_RAW)) _indices[name] = i;
     }
     for (const auto& [name, index] : _indices) ReadEach(name, [](std::string_view) {});
+    RequireListedFiles();
 }
 
 Archive::~Archive() = default;
@@ -45,6 +48,19 @@ void Archive::ReadEach(std::string_view name, const std::function<void(std::stri
     if (count < 0) throw ContentError("\"{}\" is damaged", name);
 }
 
+void Archive::RequireListedFiles() const {
+    if (!Has(kNamesFile)) throw ContentError("the pack lacks \"{}\"", kNamesFile);
+    const std::string listed = Read(kNamesFile);
+    size_t count = 1;
+    for (const auto line : std::views::split(listed, '\n')) {
+        const std::string_view name(line.begin(), line.end());
+        if (!Has(name)) throw ContentError("the pack lacks \"{}\"", name);
+        ++count;
+    }
+    // The names are listed once each, so with every one present only an unlisted file can make up a difference.
+    if (count != _indices.size()) throw ContentError("the pack holds a file that it does not list");
+}
+
 std::vector<std::string> Archive::List(std::string_view prefix) const {
     std::vector<std::string> names;
     for (const auto& [name, index] : _indices) {
@@ -58,7 +74,15 @@ std::string Archive::Pack(const FileSet& files) {
         zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
     zip_source_keep(buffer.get());
     zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
+    std::string names;
     for (const auto& [name, bytes] : files) {
+        Require(name != kNamesFile && !name.empty() && name.find('\n') == std::string::npos,
+                "a file's name cannot be listed");
+        names += names.empty() ? name : '\n' + name;
+    }
+    FileSet listed = files;
+    listed.emplace(kNamesFile, std::move(names));
+    for (const auto& [name, bytes] : listed) {
         const zip_int64_t index =
             zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
         Require(index >= 0, "a file could not be packed");

@@ -1,8 +1,11 @@
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/asset_pack.h"
 #include "engine/assets/files.h"
 #include "play/game.h"
+#include "support/damage.h"
 
 namespace quindle {
 namespace {
@@ -73,14 +76,26 @@ TEST(Boot, AVersionOneSaveKeepsItsMoneyAndAnUnversionedOneIsLeftAlone) {
     }
 }
 
-enum class PackDamage { Removed, Cut, Flipped };
+enum class PackDamage { Removed, Cut, Flipped, Renamed };
 
-// Cut in half, or with one byte in the middle flipped, so that the pack still opens but a file in it is damaged.
+// A template of the bus run that only code asks for, by its path.
+constexpr std::string_view kBuiltInTemplate = "templates/bus_run/dollar_burst";
+
+// Cut in half; with one byte in the middle flipped, so that the pack still opens but a file in it is damaged; or with
+// the name of what it is loaded for damaged (its first asset, or in the built-in pack a template), so that it opens
+// with every file whole but lacks that one.
 void Damage(const std::filesystem::path& pack, PackDamage damage) {
     const auto size = std::filesystem::file_size(pack);
     if (damage == PackDamage::Cut) return std::filesystem::resize_file(pack, size / 2);
     std::string bytes = ReadFile(pack).value();
-    bytes[size / 2] ^= 0x20;
+    if (damage == PackDamage::Flipped) {
+        bytes[size / 2] ^= 0x20;
+    } else {
+        const Archive archive(bytes);
+        FlipNameBit(bytes, archive.Has(AssetPack::kIndexFile)
+                               ? Json::Parse(archive.Read(AssetPack::kIndexFile))[0].AsString()
+                               : std::string(kBuiltInTemplate));
+    }
     WriteFile(pack, bytes);
 }
 
@@ -111,24 +126,31 @@ std::string RefusedLaunch(const ScratchFolder& scratch, const std::filesystem::p
     const std::string command =
         fmt::format("{} '{}' --data-dir '{}' {} </dev/null 2>'{}'", prefix,
                     (ProgramFolder() / "quindle-drive").string(), folder.string(), options, log.string());
-    EXPECT_NE(std::system(command.c_str()), 0) << command;
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << command;
     return ReadFile(log).value_or("");
 }
 
-TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesDamagedTheGameSaysSoAndLeavesTheSave) {
-    for (const auto& [family, damage] : {std::pair("bus", PackDamage::Cut),
-                                         {"course", PackDamage::Cut},
-                                         {"bus", PackDamage::Flipped},
-                                         {"course", PackDamage::Flipped}}) {
-        SCOPED_TRACE(fmt::format("{} {}", family, static_cast<int>(damage)));
+TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesOrTheBuiltInOneDamagedTheGameSaysSoAndLeavesTheSave) {
+    // The packs whose names begin so, and the reason given, in which {} is the cooked folder.
+    const std::string lacksTemplate = fmt::format("{{}}/resources.pak: the pack lacks \"{}\"", kBuiltInTemplate);
+    const std::string noBus = "every pack of a bus in {}/EmbedAssets is missing or damaged";
+    const std::string noCourse = "every pack of a course in {}/EmbedAssets is missing or damaged";
+    for (const auto& [packs, damage, reason] : {std::tuple("EmbedAssets/bus_", PackDamage::Cut, noBus),
+                                                {"EmbedAssets/levels_", PackDamage::Cut, noCourse},
+                                                {"EmbedAssets/bus_", PackDamage::Flipped, noBus},
+                                                {"EmbedAssets/levels_", PackDamage::Flipped, noCourse},
+                                                {"EmbedAssets/bus_", PackDamage::Renamed, noBus},
+                                                {"EmbedAssets/levels_", PackDamage::Renamed, noCourse},
+                                                {"resources.pak", PackDamage::Renamed, lacksTemplate}}) {
+        SCOPED_TRACE(fmt::format("{} {}", packs, static_cast<int>(damage)));
         const ScratchFolder scratch;
         const auto assets = scratch.path() / "assets";
         std::filesystem::copy(Assets::Folder(), assets, std::filesystem::copy_options::recursive);
-        for (const auto& pack : std::filesystem::directory_iterator(assets / "EmbedAssets")) {
-            if (!pack.path().filename().string().starts_with(family == std::string("bus") ? "bus_" : "levels_")) {
-                continue;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(assets)) {
+            if (file.is_regular_file() && file.path().lexically_relative(assets).string().starts_with(packs)) {
+                Damage(file.path(), damage);
             }
-            Damage(pack.path(), damage);
         }
         const auto save = scratch.path() / "data" / "prefs.db";
         std::filesystem::create_directories(save.parent_path());
@@ -136,9 +158,8 @@ TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesDamagedTheGameSaysSoAndLeavesThe
         const std::optional<std::string> before = ReadFile(save);
 
         EXPECT_THAT(RefusedLaunch(scratch, save.parent_path(), fmt::format("--assets '{}'", assets.string())),
-                    testing::MatchesRegex(fmt::format("The game's content cannot be read \\(every pack of a {} in "
-                                                      "{}/EmbedAssets is missing or damaged\\); [^\n]*\\.\n",
-                                                      family, assets.string())));
+                    testing::MatchesRegex(fmt::format("The game's content cannot be read \\({}\\); [^\n]*\\.\n",
+                                                      fmt::format(fmt::runtime(reason), assets.string()))));
         EXPECT_TRUE(ReadFile(save) == before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.parent_path()), {}), 1);
     }
@@ -159,26 +180,29 @@ TEST(Boot, AMissingOrTruncatedPackIsReportedOnceAndTheOthersLoad) {
 }
 
 TEST(Boot, WithTheBusOrTheCourseInUseDamagedTheLevelIsPlayedToItsEnd) {
-    // Level 3 is a course of "levels_1". A pack whose file is damaged opens, and fails only as a whole.
-    for (const auto& [pack, key, value, damage] : {std::tuple("bus_1", "bus_using", 1, PackDamage::Cut),
-                                                   {"levels_1", "cur_lv", 3, PackDamage::Cut},
-                                                   {"bus_1", "bus_using", 1, PackDamage::Flipped},
-                                                   {"levels_1", "cur_lv", 3, PackDamage::Flipped}}) {
+    // Level 1 is the course of "levels_0", and level 3 one of "levels_1". A pack whose file is damaged, or that lacks
+    // its bus or course, opens, and fails only as a whole.
+    for (const auto& [pack, bus, level, damage] : {std::tuple("bus_1", 1, 1, PackDamage::Cut),
+                                                   {"levels_1", 1, 3, PackDamage::Cut},
+                                                   {"bus_1", 1, 1, PackDamage::Flipped},
+                                                   {"levels_1", 1, 3, PackDamage::Flipped},
+                                                   {"bus_0", 0, 1, PackDamage::Renamed},
+                                                   {"levels_0", 1, 1, PackDamage::Renamed}}) {
         SCOPED_TRACE(fmt::format("{} {}", pack, static_cast<int>(damage)));
         const ScratchFolder assets;
         CopyAssetsWithout(assets, pack, damage);
         Game game({"--assets", assets.path()});
         game.Set("bus_buy_info", 0b11);
-        game.Set("bus_using", 1);
-        game.Set(key, value);
+        game.Set("bus_using", bus);
+        game.Set("cur_lv", level);
         game.Boot();
         EXPECT_EQ(game.Find("AirplaneController").size(), 1u);
         EXPECT_EQ(game.Find("LevelInfo").size(), 1u);
         EXPECT_THAT(NextToast(game), HasSubstr("damaged or missing"));
         EXPECT_TRUE(Game::Lists(game.Do("play level"), "SETTLE"));
-        EXPECT_EQ(game.Pref("bus_using"), Json(1));
+        EXPECT_EQ(game.Pref("bus_using"), Json(bus));
         game.Quit();
-        EXPECT_EQ(game.Pref("bus_using"), Json(1));
+        EXPECT_EQ(game.Pref("bus_using"), Json(bus));
     }
 }
 

@@ -132,7 +132,8 @@ std::string RefusedLaunch(const ScratchFolder& scratch, const std::filesystem::p
 }
 
 TEST(Boot, WithEveryPackOfTheBusesOrOfTheCoursesOrTheBuiltInOneDamagedTheGameSaysSoAndLeavesTheSave) {
-    // The packs whose names begin so, and the reason given, in which {} is the cooked folder.
+    // The files of the cooked folder whose paths there begin so, how they are damaged, and the reason given, in which
+    // {} is the cooked folder.
     const std::string lacksTemplate = fmt::format("{{}}/resources.pak: the pack lacks \"{}\"", kBuiltInTemplate);
     const std::string noBus = "every pack of a bus in {}/EmbedAssets is missing or damaged";
     const std::string noCourse = "every pack of a course in {}/EmbedAssets is missing or damaged";

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_pack.h"
+#include "support/damage.h"
 #include "support/test_world.h"
 
 namespace quindle {
@@ -156,7 +157,7 @@ TEST(SceneLoads, SpareSurvivorsAndLeaveTheOldSceneWhenTheyFail) {
     EXPECT_EQ(done, 1);
 }
 
-TEST(AssetPacks, UnloadWithOrWithoutTheirObjectsAndRefuseTruncation) {
+TEST(AssetPacks, UnloadWithOrWithoutTheirObjectsAndRefuseTruncationOrALackingFile) {
     const std::string bytes = Archive::Pack({{"@index", R"(["bus"])"}, {"bus", R"({"Probe": 5})"}});
     for (const bool destroy : {false, true}) {
         const auto pack = AssetPack::FromBytes(bytes);
@@ -167,6 +168,10 @@ TEST(AssetPacks, UnloadWithOrWithoutTheirObjectsAndRefuseTruncation) {
         EXPECT_FALSE(Assets::Exists("bus"));
     }
     EXPECT_EQ(AssetPack::FromBytes(bytes.substr(0, bytes.size() - 30)), nullptr);
+    // Whole, but with the bus under another name.
+    std::string renamed = bytes;
+    FlipNameBit(renamed, "bus");
+    EXPECT_EQ(AssetPack::FromBytes(renamed), nullptr);
 }
 
 }  // namespace

@@ -10,16 +10,30 @@ namespace {
 TEST(Language, FollowsTheSystem) {
     static std::string country;
     LangueTool::countryCode = [] { return country.empty() ? throw std::runtime_error("no helper") : country; };
+    // From Japanese on, the rows show that the game's own fonts write each language that it speaks.
     const struct {
         const char *system, *country, *code, *iso, *font;
-    } cases[] = {{"it", "IT", "en_US", "en_US", "LilitaOne"}, {"it", "MY", "ms", "ms", "LilitaOne"},
-                 {"it", "", "en_US", "en_US", "LilitaOne"},   {"zh", "MY", "zh_TW", "zh_TW", "LilitaOne"},
-                 {"pt-PT", "PT", "pt", "pt_BR", "LilitaOne"}, {"th", "TH", "th", "th", "th"}};
+    } cases[] = {{"it", "IT", "en_US", "en_US", "LilitaOne"},
+                 {"it", "MY", "ms", "ms", "LilitaOne"},
+                 {"it", "", "en_US", "en_US", "LilitaOne"},
+                 {"zh", "MY", "zh_TW", "zh_TW", "LilitaOne"},
+                 {"pt-PT", "PT", "pt", "pt_BR", "LilitaOne"},
+                 {"th", "TH", "th", "th", "th"},
+                 {"ja", "JP", "ja", "ja_JP", "LilitaOne"},
+                 {"ko", "KR", "ko", "ko_KR", "LilitaOne"},
+                 {"zh-Hans", "CN", "zh_CN", "zh_CN", "LilitaOne"},
+                 {"zh-Hant", "TW", "zh_TW", "zh_TW", "LilitaOne"},
+                 {"ru", "RU", "ru", "ru", "LilitaOne"},
+                 {"vi", "VN", "vi", "vi", "LilitaOne"},
+                 {"tr", "TR", "tr", "tr", "LilitaOne"},
+                 {"de", "DE", "de", "de", "LilitaOne"},
+                 {"fr", "FR", "fr", "fr", "LilitaOne"},
+                 {"es", "ES", "es", "es_ES", "LilitaOne"}};
     for (const auto& each : cases) {
         Device::OverrideLanguage(each.system);
         country = each.country;
         LangueModel::inst()->Init();
-        EXPECT_EQ(LangueModel::inst()->langueCode(), each.code);
+        EXPECT_EQ(LangueModel::inst()->langueCode(), each.code) << each.system;
         EXPECT_EQ(LangueModel::inst()->isoCode(), each.iso);
         EXPECT_EQ(ui::Strings::DefaultFont(), each.font);
     }

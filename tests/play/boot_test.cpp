@@ -346,6 +346,44 @@ TEST(Boot, WithNoFontOrOnlyOneWithNoLettersTheGameSaysSoAndStops) {
     }
 }
 
+TEST(Boot, ALanguageThatNoInstalledFontWritesIsPlayedInEnglishAndTheLogSaysWhy) {
+    // A machine with one Latin font, which has every letter of English but none of Japanese or Thai.
+    const ScratchFolder scratch;
+    const auto fonts = scratch.path() / "fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts);
+    WriteFile(scratch.path() / "fonts.conf",
+              fmt::format("<?xml version=\"1.0\"?><fontconfig><dir>{}</dir><cachedir>{}</cachedir></fontconfig>",
+                          fonts.string(), (scratch.path() / "cache").string()));
+    setenv("FONTCONFIG_FILE", (scratch.path() / "fonts.conf").c_str(), 1);
+    // English captions need no letter beyond those that the one font has.
+    const auto expectEnglish = [](Game& game, std::string_view language) {
+        const Json listing = game.Do("ui");
+        for (const Json& node : listing["nodes"].items()) {
+            const std::string text = node["text"].AsString();
+            const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+            EXPECT_TRUE(std::ranges::all_of(text, isAscii)) << language << ": " << text;
+        }
+    };
+
+    const struct { const char *language, *log; } cases[] = {{"ja", "U\\+3042 of 日本語"}, {"th", "U\\+0E01 of ไทย"}};
+    for (const auto& each : cases) {
+        Game game;
+        game.SetLog(scratch.path() / "log");
+        game.WriteSettings(fmt::format(R"({{"language": "{}"}})", each.language));
+        game.WaitForWindow("PRELOAD");
+        expectEnglish(game, each.language);
+        game.Boot();
+        expectEnglish(game, each.language);
+        EXPECT_EQ(game.Node("txtTapStart")["text"], Json("HOLD TO DRIVE")) << each.language;
+        game.Quit();
+        EXPECT_THAT(
+            ReadFile(scratch.path() / "log").value_or(""),
+            testing::ContainsRegex(fmt::format(
+                "\\[warning\\] No installed font has the letter {}, so the game is in English instead\n", each.log)));
+    }
+}
+
 TEST(CommonWindows, AToastShowsOnceAndTheCoverSwallowsTouches) {
     Game game;
     game.Boot();

@@ -30,6 +30,9 @@ void Game::Launch() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toGame[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
+    if (!_log.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     const int failure = posix_spawn(&_process, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toGame[0]);

@@ -29,6 +29,8 @@ public:
     void Start(const std::string& command);
     // For the next launch.
     void SetOptions(std::vector<std::string> options) { _options = std::move(options); }
+    // For the next launch: the driver logs to this file, from its start, rather than to the test's own output.
+    void SetLog(std::filesystem::path file) { _log = std::move(file); }
 
     Json State() { return Do("step 0"); }
     Json Wait(float seconds);
@@ -56,6 +58,7 @@ private:
 
     ScratchFolder _folder;
     std::vector<std::string> _options;
+    std::filesystem::path _log;
     pid_t _process = 0;
     std::FILE* _commands = nullptr;
     std::FILE* _answers = nullptr;

@@ -82,11 +82,14 @@ struct Rgb {
 
 class RealWindow : public testing::Test {
 protected:
+    // The display may be larger than the game's window, to hold what is shown beside it.
+    explicit RealWindow(std::string_view screen = kSize) : _screen(screen) {}
+
     void SetUp() override {
         // The server keeps its picture in a file, where a pixel can be read as the player sees it.
         _server.emplace(
             fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -fbdir '{}' -screen 0 {}x24 >'{}' 2>/dev/null",
-                        Path(""), kSize, Path("display")));
+                        Path(""), _screen, Path("display")));
         ASSERT_TRUE(Eventually([this] { return Read("display").ends_with('\n'); })) << "Xvfb did not start";
         setenv("DISPLAY", fmt::format(":{}", std::stoi(Read("display"))).c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
@@ -169,6 +172,21 @@ protected:
         return MessageBox{box[1].str(), std::stoi(box[2].str())};
     }
 
+    // Waits for the refusal, in a box no wider than the screen unless it has no display to show one on, and closes it.
+    void ExpectRefusal(const std::string& command, std::string_view missing, bool isBoxed = true,
+                       int screenWidth = kNarrowestScreen) const {
+        Process game(command);
+        // The box waits for its button, or Return.
+        if (isBoxed) {
+            std::optional<MessageBox> box;
+            ASSERT_TRUE(Eventually([&] { return (box = FindMessageBox()).has_value(); })) << command << Read("log");
+            EXPECT_LE(box->width, screenWidth) << command;
+            Process(fmt::format("xdotool key --window {} Return 2>/dev/null", box->window)).Wait();
+        }
+        EXPECT_EQ(game.Wait(), 1) << command;
+        EXPECT_THAT(Read("log"), MatchesRegex(fmt::format("The [^\n]*{}[^\n]*\\.\n", missing)));
+    }
+
     static void Mouse(std::string_view action, std::string_view at = kThumb) {
         Require(Process(fmt::format("xdotool mousemove {} {} 1", at, action)).Wait() == 0, "xdotool failed");
     }
@@ -182,9 +200,21 @@ protected:
             500ms);
     }
 
+    // The narrowest screen a player is likely to have; the box may be wider than this test's display.
+    static constexpr int kNarrowestScreen = 1280;
+
 private:
+    std::string _screen;
     ScratchFolder _folder;
     std::optional<Process> _server;
+};
+
+// A laptop's small screen, where the refusal's box can be seen whole.
+class RealWindowOnASmallScreen : public RealWindow {
+protected:
+    static constexpr int kScreenWidth = 1024;
+
+    RealWindowOnASmallScreen() : RealWindow(fmt::format("{}x768", kScreenWidth)) {}
 };
 
 TEST_F(RealWindow, TheFirstLevelIsWonAndTheNextBegunWithTheMouseAndSavedOnClosing) {
@@ -301,52 +331,47 @@ TEST_F(RealWindow, ABusFromTheGarageRestartsAndArrivingWithNobodyAboardFailsUnti
 }
 
 TEST_F(RealWindow, WhatIsMissingIsSaidInOneSentenceAlsoInABoxThatFitsTheScreen) {
-    // The narrowest screen a player is likely to have; the box may be wider than this test's display.
-    static constexpr int kScreenWidth = 1280;
-    const auto expectRefusal = [this](const std::string& command, std::string_view missing, bool isBoxed = true) {
-        Process game(command);
-        // The box waits for its button, or Return.
-        if (isBoxed) {
-            std::optional<MessageBox> box;
-            ASSERT_TRUE(Eventually([&] { return (box = FindMessageBox()).has_value(); })) << command << Read("log");
-            EXPECT_LE(box->width, kScreenWidth) << command;
-            Process(fmt::format("xdotool key --window {} Return 2>/dev/null", box->window)).Wait();
-        }
-        EXPECT_EQ(game.Wait(), 1) << command;
-        EXPECT_THAT(Read("log"), MatchesRegex(fmt::format("The [^\n]*{}[^\n]*\\.\n", missing)));
-    };
-    expectRefusal(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/nowhere"), "display", false);
+    ExpectRefusal(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/nowhere"), "display", false);
     const std::string mesa = "__GLX_VENDOR_LIBRARY_NAME=mesa ";
-    expectRefusal(GameCommand(mesa + "MESA_GLES_VERSION_OVERRIDE=2.0"), "OpenGL ES 3");
+    ExpectRefusal(GameCommand(mesa + "MESA_GLES_VERSION_OVERRIDE=2.0"), "OpenGL ES 3");
     // Here the graphics library itself ends the process, so only the sentence is left to say.
-    expectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3", false);
+    ExpectRefusal(GameCommand(mesa + "LIBGL_DRIVERS_PATH=/nowhere"), "OpenGL ES 3", false);
     WriteFile(Path("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
-    expectRefusal(GameCommand(fmt::format("FONTCONFIG_FILE='{}'", Path("fonts.conf"))), "font");
-    expectRefusal(GameCommand() + " --scene Nowhere", "scene");
+    ExpectRefusal(GameCommand(fmt::format("FONTCONFIG_FILE='{}'", Path("fonts.conf"))), "font");
+    ExpectRefusal(GameCommand() + " --scene Nowhere", "scene");
 
     // A save in a home folder makes a sentence wider than the screen.
     const auto save = std::filesystem::path(Path("home/a-player/.local/share/BusQuindle/prefs.db"));
     std::filesystem::create_directories(save / "inside");
-    expectRefusal(GameCommand("", ProgramFolder(), save.parent_path().string()), save.string());
+    ExpectRefusal(GameCommand("", ProgramFolder(), save.parent_path().string()), save.string());
     // A folder that another user may not write to.
     if (getuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") == 0) {
         namespace fs = std::filesystem;
         fs::create_directory(Path("locked"));
         fs::permissions(Path(""), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
         fs::permissions(Path("locked"), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-        expectRefusal(
+        ExpectRefusal(
             GameCommand("setpriv --reuid=65534 --regid=65534 --clear-groups", ProgramFolder(), Path("locked")),
             Path("locked"));
     }
 
     // The game's own folder, with no content and then with every bus's pack cut short.
     std::filesystem::copy(ProgramFolder() / "quindle", Path("quindle"));
-    expectRefusal(GameCommand("", Path("")), "content");
+    ExpectRefusal(GameCommand("", Path("")), "content");
     std::filesystem::copy(ProgramFolder() / "assets", Path("assets"), std::filesystem::copy_options::recursive);
     for (const auto& pack : std::filesystem::directory_iterator(Path("assets/EmbedAssets"))) {
         if (pack.path().filename().string().starts_with("bus_")) std::filesystem::resize_file(pack.path(), 100);
     }
-    expectRefusal(GameCommand("", Path("")), "every pack of a bus");
+    ExpectRefusal(GameCommand("", Path("")), "every pack of a bus");
+}
+
+TEST_F(RealWindowOnASmallScreen, ASaveInAFolderNamedInJapaneseIsSaidInABoxThatFitsTheScreen) {
+    // Each of these letters is drawn twice as wide as a Latin one, or more, and 72 of them do not fit.
+    const auto save = std::filesystem::path(Path(
+        "ホーム/山田太郎/ゲームの保存データを置いておくためにプレイヤーが自分で作ったとても長い名前のフォルダですので"
+        "開けないときはここを見てください/prefs.db"));
+    std::filesystem::create_directories(save / "inside");
+    ExpectRefusal(GameCommand("", ProgramFolder(), save.parent_path().string()), save.string(), true, kScreenWidth);
 }
 
 }  // namespace

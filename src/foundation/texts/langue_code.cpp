@@ -1,9 +1,11 @@
 #include "foundation/texts/langue_code.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "toolkit/text/font.h"
 
 namespace quindle {
 namespace {
@@ -43,6 +45,29 @@ const std::map<DeviceLanguage, const char*> kSystemCodes = {
     {DeviceLanguage::Vietnamese, LangueCode::vi},
 };
 
+// What each language writes with besides a-z and A-Z, which start-up has required of the fonts: its own script, or
+// the Latin letters with marks that it adds. A sample serves, as a font with some of a script mostly has all of it.
+const std::map<std::string_view, std::u32string_view> kOwnLetters = {
+    {LangueCode::de, U"äöüßÄÖÜ"},
+    {LangueCode::es, U"áéíñóúü¡¿"},
+    {LangueCode::fr, U"àâçéèêëîïôùûüÿœ"},
+    {LangueCode::ja, U"あいうえおかきくけこさしすせそんアイウエオカキクケコサシスセソンー日本語円"},
+    {LangueCode::ko, U"가나다라마바사아자차카타파하한국어"},
+    {LangueCode::pt, U"áâãàçéêíóôõú"},
+    {LangueCode::ru, U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+    {LangueCode::th, U"กขคงจฉชซญดตถทธนบปผพฟภมยรลวศสหอฮะัาำิีึืุูเแโใไ็่้๊๋์"},
+    {LangueCode::tr, U"çğıİöşüÇĞÖŞÜ"},
+    {LangueCode::vi, U"ăâđêôơưĂÂĐÊÔƠƯàảãáạằẳẵắặầẩẫấậèẻẽéẹềểễếệìỉĩíịòỏõóọồổỗốộờởỡớợùủũúụừửữứựỳỷỹýỵ"},
+    {LangueCode::zh_CN, U"简体中文游戏乘客"},
+    {LangueCode::zh_TW, U"繁體中文遊戲乘客"},
+};
+
+// The first letter of the language that no installed font has, if any.
+std::optional<char32_t> MissingLetter(std::string_view code) {
+    const auto letters = kOwnLetters.find(code);
+    return letters == kOwnLetters.end() ? std::nullopt : ui::Font::FirstMissing(letters->second);
+}
+
 bool IsInMalaysia() {
     try {
         return LangueTool::countryCode && LangueTool::countryCode() == "MY";
@@ -72,8 +97,20 @@ std::set<std::string> LangueTool::ChoosableCodes() {
 }
 
 std::string LangueTool::GetSystemDefaultLangue() {
-    if (const auto found = kSystemCodes.find(Device::language()); found != kSystemCodes.end()) return found->second;
-    return IsInMalaysia() ? LangueCode::ms : LangueCode::en_US;
+    const auto found = kSystemCodes.find(Device::language());
+    const std::optional<char32_t> missing = found != kSystemCodes.end() ? MissingLetter(found->second) : std::nullopt;
+    if (found != kSystemCodes.end() && !missing) return found->second;
+    const std::string unknown = IsInMalaysia() ? LangueCode::ms : LangueCode::en_US;
+    // A language that no font can write is played as one that the game does not know: a player can mostly still play
+    // in English, where a refusal would stop them for want of a font that they may not be free to install. Said once,
+    // as both the first screens and the language model ask.
+    static std::set<std::string, std::less<>> told;
+    if (missing && told.emplace(found->second).second) {
+        Log::Warning("No installed font has the letter U+{:04X} of {}, so the game is in {} instead",
+                     static_cast<uint32_t>(*missing), LangueDef::GetLangueName(found->second),
+                     LangueDef::GetLangueName(unknown));
+    }
+    return unknown;
 }
 
 }  // namespace quindle

@@ -69,6 +69,8 @@ public:
     // The phone's country code; start-up points it at the SDK bridge.
     static inline std::function<std::string()> countryCode;
 
+    // The system's language when the game speaks it and an installed font has its letters; else English, or Malay in
+    // Malaysia.
     static std::string GetSystemDefaultLangue();
     // All that it can answer. Each needs its two tables.
     static std::set<std::string> ChoosableCodes();

@@ -22,8 +22,8 @@ constexpr const char* kThaiFamily = "Noto Sans Thai";
 // The rounded font is too thin for captions even in bold; the others are not.
 constexpr float kRoundedFattening = 0.036f;
 constexpr float kOtherFattening = 0.004f;
-// The basic Latin letters, of either case, that every caption's font must have.
-constexpr int kLatinLetters = 26;
+// The basic Latin letters, which English, the language of last resort, writes with.
+constexpr std::u32string_view kLatinLetters = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
 
@@ -134,17 +134,22 @@ Font& Font::For(char32_t letter) {
 }
 
 void Font::RequireInstalled() {
-    // Fontconfig offers its best match even when no font has the letter, such as a font of music symbols, and a file
-    // that it lists but that cannot be read has no glyphs at all: either way every caption would be blank.
-    try {
-        for (const char32_t first : {U'a', U'A'}) {
-            for (char32_t letter = first; letter < first + kLatinLetters; ++letter) {
-                Require(For(letter).Has(letter), "no font has the letter");
-            }
-        }
-    } catch (const ContentError&) {
+    if (FirstMissing(kLatinLetters)) {
         throw ContentError("The game needs a font to write with and finds none; run ./play.sh to install its fonts.");
     }
+}
+
+std::optional<char32_t> Font::FirstMissing(std::u32string_view letters) {
+    // Fontconfig offers its best match even when no font has the letter, such as a font of music symbols, and a file
+    // that it lists but that cannot be read has no glyphs at all: either way the letter would be drawn as a box.
+    for (const char32_t letter : letters) {
+        try {
+            if (!For(letter).Has(letter)) return letter;
+        } catch (const ContentError&) {
+            return letter;
+        }
+    }
+    return std::nullopt;
 }
 
 Font::Font(const std::string& file, int index)

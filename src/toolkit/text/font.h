@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -32,6 +34,8 @@ public:
     static Font& For(char32_t letter);
     // Throws a ContentError, one sentence for the player, when no font of the system has the Latin letters.
     static void RequireInstalled();
+    // The first of the letters that no font of the system has, or nothing when every one of them can be written.
+    static std::optional<char32_t> FirstMissing(std::u32string_view letters);
 
     Font(const std::string& file, int index);
     ~Font();

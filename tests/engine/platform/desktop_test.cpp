@@ -5,7 +5,7 @@
 namespace quindle {
 namespace {
 
-TEST(Desktop, ARefusalIsWrappedBetweenWordsAndALongPathAfterItsSlashes) {
+TEST(Desktop, ARefusalIsWrappedByColumnsBetweenWordsAndALongPathAfterItsSlashes) {
     struct Case {
         std::string_view text;
         size_t columns;
@@ -20,6 +20,13 @@ TEST(Desktop, ARefusalIsWrappedBetweenWordsAndALongPathAfterItsSlashes) {
               "The save\n/home/a-player/\n.local/share/\nBusQuindle/prefs.db\nis bad."},
              // A word with no slash is cut where the line ends; a letter of UTF-8 counts once.
              {"ab Ärgerlichkeitenkasten", 8, "ab\nÄrgerlic\nhkeitenk\nasten"},
+             // An East Asian wide letter takes two columns, and is never split.
+             {"The save /ホーム/山田太郎/セーブデータ/prefs.db is bad.", 14,
+              "The save\n/ホーム/\n山田太郎/\nセーブデータ/\nprefs.db is\nbad."},
+             {"ab セーブデータ", 5, "ab\nセー\nブデ\nータ"},
+             // A combining mark takes none, and stays on its letter.
+             {"ไปที่นี่ ok", 6, "ไปที่นี่\nok"},
+             {"ที่นี่ที่นี่", 3, "ที่นี่ที่\nนี่"},
          }) {
         EXPECT_EQ(Desktop::WrapLines(test.text, test.columns), test.wrapped) << test.text;
     }

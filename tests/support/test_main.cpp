@@ -107,8 +107,6 @@ public:
         sigprocmask(SIG_SETMASK, &_previousMask, nullptr);
     }
 
-    bool empty() const { return _running.empty(); }
-
     // Runs this program again with these arguments and environment, its standard output and error going to
     // `output`.
     pid_t Start(const Arguments& arguments, const std::vector<std::string>& environment, FILE* output) {
@@ -194,7 +192,7 @@ private:
     // when told again to stop, is killed.
     void EndAll(int signal) {
         for (const pid_t pid : _running) kill(-pid, signal);
-        Clock::time_point deadline = Clock::now() + kGrace;
+        const Clock::time_point deadline = Clock::now() + kGrace;
         while (!_running.empty()) {
             if (Reap()) continue;
             const std::optional<int> next = AwaitSignal(deadline);
@@ -308,8 +306,8 @@ std::optional<Outcome> SaidOf(const std::string& test, const std::string& output
         for (const auto& [mark, outcome] : kResults) {
             const std::string said = fmt::format("{}{}", mark, test);
             // The name may be followed by the time or by a comment on its parameter.
-            if (line.starts_with(said) && (line.size() == said.size() || line[said.size()] == ' ' ||
-                                           line[said.size()] == ','))
+            if (line.starts_with(said) &&
+                (line.size() == said.size() || line[said.size()] == ' ' || line[said.size()] == ','))
                 return outcome;
         }
     }

@@ -1,5 +1,6 @@
 // The whole game against its budgets, at 540 x 960 with software OpenGL on 8 idle cores. It reports and never fails for
-// being slow. One part alone: build/quindle-game-benchmark --gtest_filter='*Park*'
+// being slow. Its parts run in order, one at a time, so that each is timed alone; each game it measures is a driver
+// process of its own. Some parts only: build/quindle-game-benchmark --gtest_filter='*Park*'
 #include <chrono>
 
 #include "play/park.h"
@@ -134,3 +135,10 @@ TEST(Benchmark, MemoryOverSwitches) {
 
 }  // namespace
 }  // namespace quindle
+
+// Not the tests' runner, which would start each part in a child, all at once, and show none of their figures.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    quindle::PrepareTestProcess();
+    return RUN_ALL_TESTS();
+}

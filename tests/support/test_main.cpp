@@ -1,29 +1,34 @@
 // The main of every test program. One selected test runs here, in this process, as ctest and a debugger want. With
 // more, each runs in a child process of its own, several at a time: so every test starts as a launch of the game
 // does, whatever ran before it, and the game needs no way to put its static state back.
+//
+// A child passes or skips only when it ends with status 0 and gtest in it both finished and said so of its test. A
+// child past QUINDLE_TEST_TIMEOUT is ended and fails. No child outlives the runner, and no child starts children.
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/files.h"
-#include "engine/core/time.h"
 #include "support/test_world.h"
 
 extern char** environ;
@@ -33,9 +38,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
+using std::chrono::seconds;
 
 // gtest's seeds go from 1 to this.
 constexpr int kMostSeed = 99999;
+
+// Set in every child, and so in everything below it: such a process runs what it is given in place, whatever its
+// filter, so that no runner is ever started under another.
+constexpr std::string_view kChildMark = "QUINDLE_TEST_CHILD";
+// gtest makes this file as it starts and removes it at a normal end: one left behind tells of an exit mid-test.
+constexpr std::string_view kPrematureExitFile = "TEST_PREMATURE_EXIT_FILE";
+// After passing a stopping signal on, how long the children have to end before they are killed.
+constexpr seconds kGrace{5};
 
 // How many children run at once; QUINDLE_TEST_JOBS sets it.
 int JobCount() {
@@ -43,25 +57,166 @@ int JobCount() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// How long a child may run; QUINDLE_TEST_TIMEOUT sets it. By default it is the time that ctest gives each test
+// (tests/CMakeLists.txt), which the longest play tests are sized for: a test that passes under ctest passes here.
+seconds Timeout() {
+    const char* text = std::getenv("QUINDLE_TEST_TIMEOUT");
+    if (!text) return seconds(QUINDLE_TEST_TIMEOUT_DEFAULT);
+    const std::string_view value(text);
+    int count = 0;
+    const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (failure != std::errc() || end != value.data() + value.size() || count <= 0)
+        throw std::runtime_error(fmt::format("QUINDLE_TEST_TIMEOUT is a whole number of seconds, not \"{}\"", value));
+    return seconds(count);
+}
+
 // A filter with no pattern, list or negative part names one test at most.
 bool NamesOneTestAtMost(const std::string& filter) {
     return filter.find_first_of("*?:-") == std::string::npos;
 }
 
-// Runs this program again with these arguments, its standard output and error going to `output`.
-pid_t Start(const Arguments& arguments, FILE* output) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(output), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(output), STDERR_FILENO);
-    pid_t pid = 0;
-    const int failure = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure) throw std::runtime_error(fmt::format("cannot start a test: {}", std::strerror(failure)));
-    return pid;
+// Thrown once every child has ended after the runner was told to stop; main then stops with the same signal.
+struct Interrupted {
+    int signal;
+};
+
+// The runner's children. Each leads a process group of its own, which holds whatever it starts too, and is killed
+// if the runner dies. While this lives the runner blocks SIGCHLD, SIGINT and SIGTERM, so that one wait sees both
+// children ending and the runner being told to stop; by the time it is gone, every child has been waited for.
+class Children {
+public:
+    struct Ended {
+        pid_t pid;
+        int status;
+    };
+
+    Children() {
+        sigemptyset(&_watched);
+        sigaddset(&_watched, SIGCHLD);
+        // One that this process was started to ignore, as a shell's background job ignores SIGINT, stays ignored.
+        for (const int signal : {SIGINT, SIGTERM}) {
+            struct sigaction action {};
+            sigaction(signal, nullptr, &action);
+            if (action.sa_handler != SIG_IGN) sigaddset(&_watched, signal);
+        }
+        sigprocmask(SIG_BLOCK, &_watched, &_previousMask);
+    }
+    Children(const Children&) = delete;
+    ~Children() {
+        EndAll(SIGKILL);
+        sigprocmask(SIG_SETMASK, &_previousMask, nullptr);
+    }
+
+    // Runs this program again with these arguments and environment, its standard output and error going to
+    // `output`.
+    pid_t Start(const Arguments& arguments, const std::vector<std::string>& environment, FILE* output) {
+        std::vector<char*> argv, envp;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        const pid_t runner = getpid();
+        const pid_t pid = fork();
+        if (pid < 0) throw std::runtime_error(fmt::format("cannot start a test: {}", std::strerror(errno)));
+        if (pid == 0) {
+            // Only calls that are safe between fork and exec. The check after the death signal catches a runner
+            // that died before it was set.
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != runner) _exit(EXIT_FAILURE);
+            // In a group of its own the child is not in the terminal's foreground, and must not read from it.
+            const int nothing = open("/dev/null", O_RDONLY);
+            dup2(nothing, STDIN_FILENO);
+            if (nothing > STDERR_FILENO) close(nothing);
+            dup2(fileno(output), STDOUT_FILENO);
+            dup2(fileno(output), STDERR_FILENO);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execve("/proc/self/exe", argv.data(), envp.data());
+            _exit(EXIT_FAILURE);
+        }
+        // Here too, so that the group exists before the runner may signal it.
+        setpgid(pid, pid);
+        _running.insert(pid);
+        return pid;
+    }
+
+    // The next child to end, or none by the deadline. Told to stop, it ends every child first.
+    std::optional<Ended> Next(Clock::time_point deadline) {
+        while (true) {
+            if (std::optional<Ended> ended = Reap()) return ended;
+            const std::optional<int> signal = AwaitSignal(deadline);
+            if (!signal) return std::nullopt;
+            if (*signal != SIGCHLD) {
+                EndAll(*signal);
+                throw Interrupted{*signal};
+            }
+        }
+    }
+
+    // Kills the child with all it started, and waits for it.
+    void Kill(pid_t pid) {
+        kill(-pid, SIGKILL);
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        _running.erase(pid);
+    }
+
+private:
+    // A child that has ended, after what it left in its group is killed too.
+    std::optional<Ended> Reap() {
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid <= 0) return std::nullopt;
+        kill(-pid, SIGKILL);
+        _running.erase(pid);
+        return Ended{pid, status};
+    }
+
+    // A watched signal, or none by the deadline.
+    std::optional<int> AwaitSignal(Clock::time_point deadline) const {
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
+                                   static_cast<long>(left.count() % 1'000'000'000)};
+            const int signal = sigtimedwait(&_watched, nullptr, &timeout);
+            if (signal > 0) return signal;
+            if (errno == EAGAIN) return std::nullopt;
+        }
+    }
+
+    // Passes the signal on to every child's group and waits for them all; any still running after the grace, or
+    // when told again to stop, is killed.
+    void EndAll(int signal) {
+        for (const pid_t pid : _running) kill(-pid, signal);
+        const Clock::time_point deadline = Clock::now() + kGrace;
+        while (!_running.empty()) {
+            if (Reap()) continue;
+            const std::optional<int> next = AwaitSignal(deadline);
+            if (next == SIGCHLD) continue;
+            for (const pid_t pid : std::set(_running)) Kill(pid);
+        }
+    }
+
+    std::set<pid_t> _running;
+    sigset_t _watched;
+    sigset_t _previousMask;
+};
+
+// The runner's environment for a child, marked as one, with its own file for gtest to tell an early exit by.
+std::vector<std::string> ChildEnvironment(const std::filesystem::path& prematureExitFile) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (name != kChildMark && name != kPrematureExitFile) environment.emplace_back(entry);
+    }
+    environment.push_back(fmt::format("{}=1", kChildMark));
+    environment.push_back(fmt::format("{}={}", kPrematureExitFile, prematureExitFile.string()));
+    return environment;
 }
 
 // An unnamed file for a child's output, which the other children do not inherit.
@@ -71,13 +226,6 @@ FILE* OutputFile() {
         throw std::runtime_error(fmt::format("cannot make a file for a test's output: {}", std::strerror(errno)));
     fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
     return file;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
 }
 
 std::string ReadAll(FILE* file) {
@@ -97,11 +245,19 @@ bool IsDisabled(const std::string& test) {
 std::vector<std::string> SelectedTests(Arguments arguments) {
     // Without a report: a list would be written as one.
     arguments.insert(arguments.end(), {"--gtest_list_tests", "--gtest_output="});
+    const ScratchFolder scratch;
     FILE* output = OutputFile();
-    const int status = Wait(Start(arguments, output));
+    std::optional<Children::Ended> ended;
+    {
+        Children children;
+        const pid_t pid = children.Start(arguments, ChildEnvironment(scratch.path() / "list"), output);
+        ended = children.Next(Clock::now() + Timeout());
+        if (!ended) children.Kill(pid);
+    }
     const std::string list = ReadAll(output);
     std::fclose(output);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("cannot list the tests:\n" + list);
+    if (!ended || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0)
+        throw std::runtime_error("cannot list the tests:\n" + list);
 
     // "Suite." lines, each followed by its "  Test" lines; either may end in a comment on its parameter.
     std::vector<std::string> tests;
@@ -118,69 +274,158 @@ std::vector<std::string> SelectedTests(Arguments arguments) {
     return tests;
 }
 
-// A report of its own for each child: in the folder asked for, or beside the file asked for, named for the test.
-std::string ReportFor(const std::string& output, std::string test) {
-    std::ranges::replace(test, '/', '_');
+// One test of one round; the round is 0 when there is only one.
+struct Run {
+    std::string test;
+    int round;
+};
+
+// A report of its own for each child: in the folder asked for, or beside the file asked for, named for the test and
+// for its round when there are several.
+std::string ReportFor(const std::string& output, const Run& run) {
+    std::string name = run.test;
+    std::ranges::replace(name, '/', '_');
+    if (run.round) name += fmt::format(".round{}", run.round);
     const size_t colon = output.find(':');
     const std::string kind = output.substr(0, colon);
     const std::string path = colon == std::string::npos ? "" : output.substr(colon + 1);
-    if (path.empty() || path.ends_with('/')) return fmt::format("{}:{}{}.{}", kind, path, test, kind);
+    if (path.empty() || path.ends_with('/')) return fmt::format("{}:{}{}.{}", kind, path, name, kind);
     const std::filesystem::path file(path);
     return fmt::format("{}:{}", kind,
-                       (file.parent_path() / file.stem()).string() + "." + test + file.extension().string());
+                       (file.parent_path() / file.stem()).string() + "." + name + file.extension().string());
+}
+
+enum class Outcome { Passed, Skipped, Failed };
+
+// What gtest in the child said of its test as it ended, as in "[       OK ] Suite.Name (5 ms)".
+std::optional<Outcome> SaidOf(const std::string& test, const std::string& output) {
+    static const std::pair<std::string_view, Outcome> kResults[] = {
+        {"[       OK ] ", Outcome::Passed}, {"[  SKIPPED ] ", Outcome::Skipped}, {"[  FAILED  ] ", Outcome::Failed}};
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        for (const auto& [mark, outcome] : kResults) {
+            const std::string said = fmt::format("{}{}", mark, test);
+            // The name may be followed by the time or by a comment on its parameter.
+            if (line.starts_with(said) &&
+                (line.size() == said.size() || line[said.size()] == ' ' || line[said.size()] == ','))
+                return outcome;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Verdict {
+    Outcome outcome;
+    std::string how;
+};
+
+Verdict Judge(const std::string& test, int status, bool endedEarly, const std::string& output) {
+    if (WIFSIGNALED(status)) return {Outcome::Failed, fmt::format("crashed: {}", strsignal(WTERMSIG(status)))};
+    if (WEXITSTATUS(status) != 0) return {Outcome::Failed, fmt::format("exit status {}", WEXITSTATUS(status))};
+    if (endedEarly) return {Outcome::Failed, "ended during the test with status 0"};
+    const std::optional<Outcome> said = SaidOf(test, output);
+    if (!said) return {Outcome::Failed, "ended with status 0 and no result"};
+    if (*said == Outcome::Failed) return {Outcome::Failed, "failed, yet ended with status 0"};
+    return {*said, ""};
 }
 
 struct Child {
     std::string test;
     FILE* output;
+    std::filesystem::path prematureExitFile;
     Clock::time_point began;
 };
 
-// Runs the tests, each in a child, and says how they went. Returns the number that failed or crashed.
-int RunEach(const Arguments& arguments, std::deque<std::string> waiting) {
+// Runs the tests, each in a child, and says how they went. Returns the number that failed, crashed or ran too long.
+int RunEach(const Arguments& arguments, std::deque<Run> waiting) {
     const int jobs = JobCount();
+    const seconds timeout = Timeout();
+    const ScratchFolder scratch;
+    Children children;
     std::map<pid_t, Child> running;
+    // Whatever ends the run, each child's output file is closed.
+    const auto closeAll = [&running] {
+        for (auto& [pid, child] : running) std::fclose(child.output);
+    };
     std::vector<std::string> failures;
-    int passed = 0;
-    while (!waiting.empty() || !running.empty()) {
-        const bool stopping = GTEST_FLAG_GET(fail_fast) && !failures.empty();
-        while (std::ssize(running) < jobs && !waiting.empty() && !stopping) {
-            Arguments child = arguments;
-            // Later flags win: the child runs its one test once, here and now.
-            child.push_back("--gtest_filter=" + waiting.front());
-            child.push_back("--gtest_repeat=1");
-            child.push_back("--gtest_shuffle=0");
-            if (!GTEST_FLAG_GET(output).empty())
-                child.push_back("--gtest_output=" + ReportFor(GTEST_FLAG_GET(output), waiting.front()));
-            FILE* output = OutputFile();
-            running.emplace(Start(child, output), Child{waiting.front(), output, Clock::now()});
-            waiting.pop_front();
-        }
-        if (running.empty()) break;
+    int passed = 0, skipped = 0, started = 0;
 
-        int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
-        if (pid < 0 && errno == EINTR) continue;
-        if (pid < 0) throw std::runtime_error(fmt::format("cannot wait for the tests: {}", std::strerror(errno)));
-        Child done = std::move(running.extract(pid).mapped());
-        const std::string output = ReadAll(done.output);
-        std::fclose(done.output);
-        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - done.began);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            ++passed;
-            if (!GTEST_FLAG_GET(brief)) fmt::print("[       OK ] {} ({} ms)\n", done.test, milliseconds.count());
-        } else {
-            const std::string how = WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status)))
-                                                        : fmt::format("exit status {}", WEXITSTATUS(status));
-            fmt::print("{}[  FAILED  ] {} ({})\n\n", output, done.test, how);
-            failures.push_back(fmt::format("{} ({})", done.test, how));
+    const auto fail = [&](const Child& child, const std::string& output, const std::string& how) {
+        fmt::print("{}[  FAILED  ] {} ({})\n\n", output, child.test, how);
+        failures.push_back(fmt::format("{} ({})", child.test, how));
+    };
+    const auto milliseconds = [](const Child& child) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - child.began).count();
+    };
+
+    try {
+        while (!waiting.empty() || !running.empty()) {
+            const bool stopping = GTEST_FLAG_GET(fail_fast) && !failures.empty();
+            while (std::ssize(running) < jobs && !waiting.empty() && !stopping) {
+                const Run& run = waiting.front();
+                Arguments child = arguments;
+                // Later flags win: the child runs its one test once, here and now, and says plainly how it went.
+                child.push_back("--gtest_filter=" + run.test);
+                child.push_back("--gtest_repeat=1");
+                child.push_back("--gtest_shuffle=0");
+                child.push_back("--gtest_brief=0");
+                child.push_back("--gtest_color=no");
+                if (!GTEST_FLAG_GET(output).empty())
+                    child.push_back("--gtest_output=" + ReportFor(GTEST_FLAG_GET(output), run));
+                const std::filesystem::path prematureExitFile = scratch.path() / fmt::format("{}", ++started);
+                FILE* output = OutputFile();
+                try {
+                    const pid_t pid = children.Start(child, ChildEnvironment(prematureExitFile), output);
+                    running.emplace(pid, Child{run.test, output, prematureExitFile, Clock::now()});
+                } catch (...) {
+                    std::fclose(output);
+                    throw;
+                }
+                waiting.pop_front();
+            }
+            if (running.empty()) break;
+
+            Clock::time_point deadline = Clock::time_point::max();
+            for (const auto& [pid, child] : running) deadline = std::min(deadline, child.began + timeout);
+            if (const std::optional<Children::Ended> ended = children.Next(deadline)) {
+                Child done = std::move(running.extract(ended->pid).mapped());
+                const std::string output = ReadAll(done.output);
+                std::fclose(done.output);
+                const bool endedEarly = std::filesystem::remove(done.prematureExitFile);
+                const Verdict verdict = Judge(done.test, ended->status, endedEarly, output);
+                if (verdict.outcome == Outcome::Failed) {
+                    fail(done, output, verdict.how);
+                } else {
+                    const bool skip = verdict.outcome == Outcome::Skipped;
+                    ++(skip ? skipped : passed);
+                    if (!GTEST_FLAG_GET(brief))
+                        fmt::print("[{}] {} ({} ms)\n", skip ? "  SKIPPED " : "       OK ", done.test,
+                                   milliseconds(done));
+                }
+            } else {
+                for (auto it = running.begin(); it != running.end();) {
+                    if (Clock::now() < it->second.began + timeout) {
+                        ++it;
+                        continue;
+                    }
+                    children.Kill(it->first);
+                    const std::string output = ReadAll(it->second.output);
+                    std::fclose(it->second.output);
+                    std::filesystem::remove(it->second.prematureExitFile);
+                    fail(it->second, output, fmt::format("timed out after {} s", timeout.count()));
+                    it = running.erase(it);
+                }
+            }
+            std::fflush(stdout);
         }
-        std::fflush(stdout);
+    } catch (...) {
+        closeAll();
+        throw;
     }
 
     for (const std::string& failure : failures) fmt::print("[  FAILED  ] {}\n", failure);
     if (waiting.size()) fmt::print("{} not run after the first failure\n", waiting.size());
-    fmt::print("{} passed, {} failed\n", passed, failures.size());
+    fmt::print("{} passed, {} failed, {} skipped\n", passed, failures.size(), skipped);
     return static_cast<int>(failures.size());
 }
 
@@ -195,14 +440,16 @@ int RunInChildren(const Arguments& arguments, const std::vector<std::string>& se
     if (seed == 0) seed = NextSeed(static_cast<int>(Clock::now().time_since_epoch().count() % kMostSeed));
     if (GTEST_FLAG_GET(shuffle)) fmt::print("Shuffled with --gtest_random_seed={}\n", seed);
     const bool forever = GTEST_FLAG_GET(repeat) < 0;
-    int failed = 0;
+    const bool rounds = GTEST_FLAG_GET(repeat) != 1;
+    int failed = 0, round = 0;
     do {
-        std::deque<std::string> queue;
-        for (int round = 0; round < (forever ? 1 : GTEST_FLAG_GET(repeat)); ++round) {
+        std::deque<Run> queue;
+        for (int count = 0; count < (forever ? 1 : GTEST_FLAG_GET(repeat)); ++count) {
             std::vector<std::string> order = selected;
             if (GTEST_FLAG_GET(shuffle)) std::shuffle(order.begin(), order.end(), std::mt19937(seed));
             seed = NextSeed(seed);
-            queue.insert(queue.end(), order.begin(), order.end());
+            ++round;
+            for (std::string& test : order) queue.push_back({std::move(test), rounds ? round : 0});
         }
         fmt::print("Running {} test{}, each in a process of its own, {} at a time\n", queue.size(),
                    queue.size() == 1 ? "" : "s", JobCount());
@@ -213,9 +460,7 @@ int RunInChildren(const Arguments& arguments, const std::vector<std::string>& se
 }
 
 int RunHere() {
-    constexpr double kNoonOnNewYear2026 = 1767268800;
-    Time::UseVirtualClock(kNoonOnNewYear2026);
-    if (std::filesystem::exists(ProgramFolder() / "assets")) Assets::Open(ProgramFolder() / "assets");
+    PrepareTestProcess();
     const int result = RUN_ALL_TESTS();
     // Also a child whose test was not found.
     if (result == 0 && !GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
@@ -226,6 +471,7 @@ int RunHere() {
 }
 
 int Run(const Arguments& arguments) {
+    if (std::getenv(std::string(kChildMark).c_str())) return RunHere();
     const bool once = GTEST_FLAG_GET(repeat) == 1;
     if (GTEST_FLAG_GET(list_tests) || (once && NamesOneTestAtMost(GTEST_FLAG_GET(filter)))) return RunHere();
     const std::vector<std::string> selected = SelectedTests(arguments);
@@ -240,6 +486,17 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     try {
         return quindle::Run(arguments);
+    } catch (const quindle::Interrupted& stop) {
+        // Every child has ended: now stop as the signal would have stopped this process.
+        fmt::print(stderr, "Stopped by {}; every test process has ended\n", strsignal(stop.signal));
+        std::fflush(stdout);
+        std::signal(stop.signal, SIG_DFL);
+        sigset_t signal;
+        sigemptyset(&signal);
+        sigaddset(&signal, stop.signal);
+        sigprocmask(SIG_UNBLOCK, &signal, nullptr);
+        std::raise(stop.signal);
+        return 128 + stop.signal;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

@@ -1,9 +1,16 @@
 #include "support/test_world.h"
 
 #include "engine/assets/asset_pack.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/files.h"
 
 namespace quindle {
+
+void PrepareTestProcess() {
+    constexpr double kNoonOnNewYear2026 = 1767268800;
+    Time::UseVirtualClock(kNoonOnNewYear2026);
+    if (std::filesystem::exists(ProgramFolder() / "assets")) Assets::Open(ProgramFolder() / "assets");
+}
 
 SceneObject* Spawn(std::string_view json) {
     return Template(Json::Parse(json)).Instantiate();

@@ -12,6 +12,10 @@
 
 namespace quindle {
 
+// How every test and benchmark process starts: on the virtual clock at a fixed time, with the cooked content open
+// when it has been built.
+void PrepareTestProcess();
+
 // Builds and wakes an object tree written as in a template file.
 SceneObject* Spawn(std::string_view json);
 void RunFrames(int count = 1);

@@ -1,0 +1,176 @@
+// The runner that is every test program's main, run as a developer runs a program whole, on a fixture whose tests
+// end in each way a test can (tests/support/runner_fixture.cpp).
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <set>
+#include <thread>
+
+#include "engine/assets/files.h"
+#include "support/test_world.h"
+
+extern char** environ;
+
+namespace quindle {
+namespace {
+
+using testing::HasSubstr;
+using Environment = std::vector<std::string>;
+
+// The fixture program, started as a runner of its own: what would mark it as a runner's child is left out of its
+// environment, and the settings come first, so that they win.
+class Fixture {
+public:
+    Fixture(const std::vector<std::string>& arguments, const Environment& settings) {
+        std::vector<std::string> words{(ProgramFolder() / "runner_fixture").string()};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        Environment environment = settings;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view entry(*variable);
+            if (!entry.starts_with("QUINDLE_TEST_CHILD=") && !entry.starts_with("TEST_PREMATURE_EXIT_FILE="))
+                environment.emplace_back(entry);
+        }
+        std::vector<char*> argv, envp;
+        for (std::string& word : words) argv.push_back(word.data());
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        const std::string output = _output.path() / "output";
+
+        _pid = fork();
+        Require(_pid >= 0, "no process");
+        if (_pid > 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // As a developer's shell starts it, whatever started these tests.
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(EXIT_FAILURE);
+    }
+    Fixture(const Fixture&) = delete;
+    ~Fixture() {
+        if (_pid > 0 && kill(_pid, SIGKILL) == 0) Wait();
+    }
+
+    pid_t pid() const { return _pid; }
+    // Its status, as waitpid gives it.
+    int Wait() {
+        int status = 0;
+        waitpid(std::exchange(_pid, 0), &status, 0);
+        return status;
+    }
+    std::string Output() const { return ReadFile(_output.path() / "output").value_or(""); }
+
+private:
+    ScratchFolder _output;
+    pid_t _pid = 0;
+};
+
+bool Passed(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Ending {
+    const char* name;
+    const char* filter;
+    Environment settings;
+    // Parts of the runner's output.
+    std::vector<std::string> said;
+    bool passes;
+};
+
+const Ending kEndings[] = {
+    {"ExitWithStatus0Halfway",
+     "Fixture.Passes:Fixture.ExitsHalfway",
+     {},
+     {"[  FAILED  ] Fixture.ExitsHalfway (ended during the test with status 0)", "1 passed, 1 failed, 0 skipped"},
+     false},
+    {"Skip",
+     "Fixture.Passes:Fixture.Skips",
+     {},
+     {"[  SKIPPED ] Fixture.Skips (", "1 passed, 0 failed, 1 skipped"},
+     true},
+    {"HangPastTheTimeout",
+     "Fixture.Passes:Fixture.Hangs",
+     {"QUINDLE_TEST_TIMEOUT=5"},
+     {"[  FAILED  ] Fixture.Hangs (timed out after 5 s)", "1 passed, 1 failed, 0 skipped"},
+     false},
+    // A runner's child runs what it is given in place, and starts no children of its own.
+    {"RunAsAChild",
+     "Fixture.Passes:Fixture.Skips",
+     {"QUINDLE_TEST_CHILD=1"},
+     {"[==========] 2 tests from 1 test suite ran."},
+     true},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class RunnerEnding : public testing::TestWithParam<Ending> {};
+
+TEST_P(RunnerEnding, IsCountedAsItWas) {
+    const Ending& ending = GetParam();
+    Fixture fixture({fmt::format("--gtest_filter={}", ending.filter)}, ending.settings);
+    const int status = fixture.Wait();
+    const std::string output = fixture.Output();
+    for (const std::string& said : ending.said) EXPECT_THAT(output, HasSubstr(said));
+    EXPECT_EQ(Passed(status), ending.passes) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, RunnerEnding, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
+// The process ids that the hanging tests wrote, once there are this many, or as many as there are by then.
+std::vector<pid_t> AwaitHangingTests(const std::filesystem::path& folder, size_t count) {
+    std::vector<pid_t> tests;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         tests.size() < count && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        tests.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            tests.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return tests;
+}
+
+class RunnerStopped : public testing::TestWithParam<int> {};
+
+TEST_P(RunnerStopped, LeavesNoTestRunning) {
+    const ScratchFolder tests;
+    Fixture fixture({"--gtest_filter=Fixture.Hangs*"},
+                    {"QUINDLE_TEST_JOBS=2", fmt::format("RUNNER_FIXTURE_FOLDER={}", tests.path().string())});
+    const std::vector<pid_t> hanging = AwaitHangingTests(tests.path(), 2);
+    ASSERT_EQ(hanging.size(), 2u);
+
+    kill(fixture.pid(), GetParam());
+    const int status = fixture.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
+    for (const pid_t test : hanging) EXPECT_NE(kill(test, 0), 0) << "test process " << test << " is still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, RunnerStopped, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) { return sigabbrev_np(info.param); });
+
+TEST(Runner, KeepsTheReportOfEachRound) {
+    const ScratchFolder reports;
+    Fixture fixture({"--gtest_filter=Fixture.Passes:Fixture.Skips", "--gtest_repeat=2",
+                     fmt::format("--gtest_output=json:{}/", reports.path().string())},
+                    {});
+    const int status = fixture.Wait();
+    ASSERT_TRUE(Passed(status)) << fixture.Output();
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(reports.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_THAT(names, testing::ElementsAre("Fixture.Passes.round1.json", "Fixture.Passes.round2.json",
+                                            "Fixture.Skips.round1.json", "Fixture.Skips.round2.json"));
+}
+
+}  // namespace
+}  // namespace quindle

@@ -5,7 +5,7 @@
 #include "engine/storage/prefs_database.h"
 #include "play/park.h"
 #include "play/saves.h"
-#include "support/damage.h"
+#include "support/save_file.h"
 
 namespace quindle {
 namespace {

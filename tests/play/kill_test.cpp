@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/prefs_database.h"
 #include "play/saves.h"
+#include "support/save_file.h"
 
 namespace quindle {
 namespace {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 #include <optional>
 
 namespace quindle {
@@ -30,6 +32,8 @@ Kind KindOf(int code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Kind::Busy;
+        case SQLITE_FULL:
+            return Kind::Full;
         default:
             return Kind::Disk;
     }
@@ -70,6 +74,7 @@ public:
     void Reset() { sqlite3_reset(_handle); }
 
     int64_t Integer(int column) { return sqlite3_column_int64(_handle, column); }
+    int Type(int column) { return sqlite3_column_type(_handle, column); }
 
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
@@ -144,6 +149,18 @@ private:
 
 enum class Seek { Row, End, Fails };
 
+// One row of the table as it reads. A name that is not a text cannot be read as one.
+struct Row {
+    int64_t rowid = 0;
+    std::optional<std::string> name;
+    std::optional<PrefValue> value;
+
+    // Damage can give two rows one rowid, and a walk that seeks past damage can meet a row twice.
+    bool operator<(const Row& other) const {
+        return std::tie(rowid, name, value) < std::tie(other.rowid, other.name, other.value);
+    }
+};
+
 class Salvager {
 public:
     Salvager(sqlite3* db, std::chrono::steady_clock::duration time, SalvagedPrefs& salvaged)
@@ -152,21 +169,31 @@ public:
     void Run() {
         const bool isTableWhole = WalkTable();
         const bool isIndexWhole = ReadIndex();
-        Decide();
+        ReadRowsThatTheIndexGives();
+        KeepOwnNames();
+        KeepNamesThatOnlyTheIndexKnows();
+        CountLost();
         _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isOver();
     }
 
 private:
+    // From the columns rowid, key and value.
+    void Take(Statement& rows) {
+        Row row{.rowid = rows.Integer(0)};
+        if (rows.Type(1) == SQLITE_TEXT) row.name = rows.Text(1);
+        row.value = rows.Value(2);
+        const Row& taken = *_rows.insert(std::move(row)).first;
+        std::vector<const Row*>& at = _rowsAt[taken.rowid];
+        if (std::ranges::find(at, &taken) == at.end()) at.push_back(&taken);
+    }
+
     // Reads the rows of `rows` (rowid, key, value) until its end or the first that fails. Answers whether it reached
     // the end; `last` is the rowid of the last row read.
     bool TakeRows(Statement& rows, std::optional<int64_t>& last) {
         try {
             while (rows.NextRow()) {
                 last = rows.Integer(0);
-                if (auto value = rows.Value(2)) {
-                    _walked.emplace(*last, std::move(*value));
-                    _walkedRowids.emplace(rows.Text(1), *last);
-                }
+                Take(rows);
             }
             return true;
         } catch (const DatabaseError&) {
@@ -241,13 +268,14 @@ private:
         return seek;
     }
 
-    // Answers whether it read every name.
-    bool ReadIndex() {
+    // Reads the index's entries in the order of their names until the end or the first that fails. Answers whether
+    // it reached the end; `last` is the last name read.
+    bool TakeEntries(Statement& entries, std::optional<std::string>& last) {
         try {
-            Statement names(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
-            while (names.NextRow()) {
-                _indexRowids.emplace(names.Text(0), names.Integer(1));
-                _indexNames.emplace(names.Integer(1), names.Text(0));
+            while (entries.NextRow()) {
+                if (entries.Type(0) != SQLITE_TEXT) continue;
+                last = entries.Text(0);
+                _entries.emplace_back(*last, entries.Integer(1));
             }
             return true;
         } catch (const DatabaseError&) {
@@ -255,68 +283,127 @@ private:
         }
     }
 
-    // What a lookup by the name finds is the truth for that name. Failing that, the row that the index gives the name,
-    // or else a row that the walk read under it, unless the index gives that row another name.
-    void Decide() {
-        std::optional<Statement> byName;
+    // Answers whether it read every entry. Past a damaged page of the index, it goes on from each name of the table
+    // that sorts after the last entry read, so that a damaged page costs the index only its own entries.
+    bool ReadIndex() {
         try {
-            byName.emplace(_db, "SELECT value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key = ?1");
+            std::optional<std::string> last;
+            Statement all(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
+            if (TakeEntries(all, last)) return true;
+            PrefKeys names;
+            for (const Row& row : _rows) {
+                if (row.name) names.insert(*row.name);
+            }
+            Statement from(_db,
+                           "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ?1 "
+                           "ORDER BY key");
+            for (auto next = last ? names.upper_bound(*last) : names.begin();
+                 next != names.end() && !_deadline.isOver(); next = names.upper_bound(*last)) {
+                // Bound as it is: the statement reads it until it is reset.
+                const std::string seek = *next;
+                last = seek;
+                from.Bind(1, seek);
+                const bool isAtEnd = TakeEntries(from, last);
+                from.Reset();
+                if (isAtEnd) break;
+            }
         } catch (const DatabaseError&) {
         }
-        PrefKeys names;
-        for (const auto& [key, rowid] : _indexRowids) names.insert(key);
-        for (const auto& [key, rowid] : _walkedRowids) names.insert(key);
-        for (const std::string& key : names) {
-            const Found found = byName && !_deadline.isOver() ? LookUp(*byName, key) : Found::Fails;
-            if (found == Found::Value) continue;
-            if (const PrefValue* row = RowOf(key)) {
-                _salvaged.values.emplace(key, *row);
-            } else if (found == Found::Fails || _indexRowids.contains(key)) {
-                ++_salvaged.lost;
+        return false;
+    }
+
+    // The rows that the index names but the walk did not reach, each read by its rowid through the table alone.
+    void ReadRowsThatTheIndexGives() {
+        std::optional<Statement> byRowid;
+        for (const auto& [name, rowid] : _entries) {
+            if (_rowsAt.contains(rowid) || _deadline.isOver()) continue;
+            try {
+                if (!byRowid) byRowid.emplace(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
+                byRowid->Bind(1, rowid);
+                if (byRowid->NextRow()) Take(*byRowid);
+            } catch (const DatabaseError&) {
             }
+            if (byRowid) byRowid->Reset();
         }
     }
 
-    const PrefValue* RowOf(const std::string& key) const {
-        if (const auto indexed = _indexRowids.find(key); indexed != _indexRowids.end()) {
-            if (const auto row = _walked.find(indexed->second); row != _walked.end()) return &row->second;
+    // Every row that reads whole is kept under its own name. Of two rows with one name, the one that the index gives
+    // it wins, or else the first.
+    void KeepOwnNames() {
+        for (const Row& row : _rows) {
+            if (row.name) _holders[*row.name].push_back(&row);
         }
-        const auto walked = _walkedRowids.find(key);
-        if (walked == _walkedRowids.end()) return nullptr;
-        const auto named = _indexNames.find(walked->second);
-        return named == _indexNames.end() || named->second == key ? &_walked.at(walked->second) : nullptr;
+        for (const auto& [name, rowid] : _entries) _indexRowids[name].insert(rowid);
+        for (const auto& [name, rows] : _holders) {
+            if (_deadline.isOver()) return;
+            const Row* chosen = nullptr;
+            for (const Row* row : rows) {
+                if (!row->value) continue;
+                const auto indexed = _indexRowids.find(name);
+                if (indexed != _indexRowids.end() && indexed->second.contains(row->rowid)) {
+                    chosen = row;
+                    break;
+                }
+                if (!chosen) chosen = row;
+            }
+            if (!chosen) continue;
+            _salvaged.values.emplace(name, *chosen->value);
+            _keptFrom.emplace(name, chosen);
+        }
     }
 
-    enum class Found { Value, Nothing, Fails };
+    // Whether the row is kept under its own name, and that name is the one that the index gives it.
+    bool OwnNameStands(const Row& row) const {
+        if (!row.name) return false;
+        const auto kept = _keptFrom.find(*row.name);
+        const auto indexed = _indexRowids.find(*row.name);
+        return kept != _keptFrom.end() && kept->second == &row && indexed != _indexRowids.end() &&
+               indexed->second.contains(row.rowid);
+    }
 
-    Found LookUp(Statement& byName, const std::string& key) {
-        Found found = Found::Fails;
-        try {
-            byName.Bind(1, key);
-            found = Found::Nothing;
-            if (byName.NextRow()) {
-                if (auto value = byName.Value(0)) {
-                    _salvaged.values.emplace(key, std::move(*value));
-                    found = Found::Value;
+    // The index gives a row its name only where the row's own name cannot stand: it is unreadable, or a name that the
+    // index gives no row (so most likely damaged), or another row's; and only a name that no readable row holds, from
+    // an entry that sorts between its neighbours, as a sound one does, and whose rowid leads to one such row alone.
+    void KeepNamesThatOnlyTheIndexKnows() {
+        for (size_t i = 0; i < _entries.size() && !_deadline.isOver(); ++i) {
+            const auto& [name, rowid] = _entries[i];
+            if (_salvaged.values.contains(name) || _holders.contains(name)) continue;
+            const bool isInOrder =
+                (i == 0 || _entries[i - 1].first < name) && (i + 1 == _entries.size() || name < _entries[i + 1].first);
+            const auto rows = _rowsAt.find(rowid);
+            if (!isInOrder || rows == _rowsAt.end()) continue;
+            const Row* named = nullptr;
+            int candidates = 0;
+            for (const Row* row : rows->second) {
+                if (row->value && !OwnNameStands(*row)) {
+                    named = row;
+                    ++candidates;
                 }
             }
-        } catch (const DatabaseError&) {
-            found = Found::Fails;
+            if (candidates == 1) _salvaged.values.emplace(name, *named->value);
         }
-        byName.Reset();
-        return found;
+    }
+
+    void CountLost() {
+        PrefKeys names;
+        for (const auto& [name, rowids] : _holders) names.insert(name);
+        for (const auto& [name, rowids] : _indexRowids) names.insert(name);
+        for (const std::string& name : names) _salvaged.lost += !_salvaged.values.contains(name);
     }
 
     sqlite3* _db;
     Deadline _deadline;
     SalvagedPrefs& _salvaged;
     std::optional<Statement> _seek;
-    // The rows that the walk read by rowid, and the first rowid of each name.
-    std::map<int64_t, PrefValue> _walked;
-    std::map<std::string, int64_t, std::less<>> _walkedRowids;
-    // The index's entries both ways.
-    std::map<std::string, int64_t, std::less<>> _indexRowids;
-    std::map<int64_t, std::string> _indexNames;
+    // The rows read, each once, and those at each rowid; the index's entries as (name, rowid), in the order read.
+    std::set<Row> _rows;
+    std::map<int64_t, std::vector<const Row*>> _rowsAt;
+    std::vector<std::pair<std::string, int64_t>> _entries;
+    // The rows that hold each name as their own, the rowids that the index gives each name, and the row that each
+    // kept own name was taken from.
+    std::map<std::string, std::vector<const Row*>, std::less<>> _holders;
+    std::map<std::string, std::set<int64_t>, std::less<>> _indexRowids;
+    std::map<std::string, const Row*, std::less<>> _keptFrom;
 };
 
 }  // namespace
@@ -331,7 +418,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) : _db(nullptr, s
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Until the file is known to be sound, closing must not fold a journal in WAL mode into it: a damaged file is
     // set aside as it was found.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 SalvagedPrefs PrefsDatabase::Salvage(const std::filesystem::path& file, std::chrono::steady_clock::duration time) {
@@ -353,7 +440,7 @@ PrefTable PrefsDatabase::ReadAll() {
     sqlite3* db = _db.get();
     Statement integrity(db, "PRAGMA integrity_check(1)");
     if (!integrity.NextRow() || integrity.Text(0) != "ok") throw DatabaseError(integrity.Text(0), Kind::Damage);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 
     // The table is made by the first save, so that the game can start on a full disk.
     PrefTable values;

@@ -1,11 +1,15 @@
 // A damaged save keeps, under each name, what a lookup by that name still finds in it, says what it lost, and comes
 // through a launch killed at any moment of the salvage.
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -15,6 +19,7 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/storage_error.h"
 #include "support/save_file.h"
 #include "support/test_world.h"
 
@@ -271,6 +276,18 @@ TEST(Salvage, StopsWhenItsTimeIsUp) {
     for (const auto& [key, value] : salvaged.values) EXPECT_EQ(value, save.values.at(key)) << key;
 }
 
+// The number of names lost that the log gives.
+int LostIn(const LogCapture& log) {
+    for (const std::string& line : log.lines) {
+        if (line.find(" of the damaged save ") == std::string::npos) continue;
+        if (line.find("none was lost") != std::string::npos) return 0;
+        const size_t and_ = line.rfind(" and ");
+        return std::stoi(line.substr(and_ + 5));
+    }
+    ADD_FAILURE() << "the log does not say what was lost";
+    return 0;
+}
+
 class DamagedSave : public ::testing::Test {
 protected:
     void TearDown() override { DataFolder::Close(); }
@@ -421,16 +438,152 @@ TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     }
 }
 
-// The number of names lost that the log gives.
-int LostIn(const LogCapture& log) {
-    for (const std::string& line : log.lines) {
-        if (line.find(" of the damaged save ") == std::string::npos) continue;
-        if (line.find("none was lost") != std::string::npos) return 0;
-        const size_t and_ = line.rfind(" and ");
-        return std::stoi(line.substr(and_ + 5));
+
+// A save whose middle leaf is zeroed, with a journal that some other program left beside it.
+Save MakeDamagedSave(const fs::path& file) {
+    const Save save = MakeSave(file);
+    std::string bytes = Read(file);
+    const auto table = SaveFile(file).Pages("prefs");
+    Zero(bytes, table[table.size() / 2].first);
+    WriteFile(file, bytes);
+    WriteFile(file.string() + "-journal", std::string(512, '\0'));
+    return save;
+}
+
+struct Leftover {
+    const char* name;
+    void (*make)(const fs::path& folder);
+};
+
+const Leftover kLeftovers[] = {
+    {"AFolderWhereTheNewSaveIsBuilt",
+     [](const fs::path& folder) {
+         fs::create_directories(folder / "prefs.db.new" / "inside");
+         WriteFile(folder / "prefs.db.new" / "inside" / "file", "x");
+     }},
+    {"AHalfBuiltNewSaveWithItsJournal",
+     [](const fs::path& folder) {
+         WriteFile(folder / "prefs.db.new", std::string(kPageSize, 'x'));
+         WriteFile(folder / "prefs.db.new-journal", std::string(kPageSize, 'x'));
+     }},
+    {"AHalfMadeCopy", [](const fs::path& folder) { WriteFile(folder / "prefs.db.damaged.partial", "half"); }},
+    {"AFolderWhereTheBuiltSaveGoes",
+     [](const fs::path& folder) { fs::create_directories(folder / "prefs.db.salvaged" / "inside"); }},
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
+
+class LeftoverOfASalvage : public DamagedSave, public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverOfASalvage, IsClearedAndTheSaveSalvaged) {
+    const Save save = MakeDamagedSave(File("prefs.db"));
+    GetParam().make(_folder.path());
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged", "prefs.db.damaged-journal"}));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File("prefs.db.damaged"), save.rowids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverOfASalvage, ::testing::ValuesIn(kLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each name that the salvage writes, and the aside copy's own, as a link to a file elsewhere.
+const char* const kLinkedNames[] = {"prefs.db.damaged",     "prefs.db.damaged.partial",
+                                    "prefs.db.damaged-journal", "prefs.db.damaged-journal.partial",
+                                    "prefs.db.new",         "prefs.db.new-journal",
+                                    "prefs.db.salvaged"};
+
+class LinkedName : public DamagedSave, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkedName, ChangesNothingElsewhere) {
+    const ScratchFolder elsewhere;
+    const fs::path other = elsewhere.path() / "other";
+    WriteFile(other, "not the game's");
+    const Save save = MakeDamagedSave(File("prefs.db"));
+    fs::create_symlink(other, File(GetParam()));
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_EQ(Read(other), "not the game's");
+    const std::string aside = fs::exists(File("prefs.db.damaged-2")) ? "prefs.db.damaged-2" : "prefs.db.damaged";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(aside.c_str()))));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File(aside.c_str()), save.rowids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LinkedName, ::testing::ValuesIn(kLinkedNames), [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+// A player may keep the save elsewhere and link to it: it is read through the link and left as it is.
+TEST_F(DamagedSave, ThatIsALinkIsReadThroughItAndLeftAsItIs) {
+    const ScratchFolder elsewhere;
+    const fs::path kept = elsewhere.path() / "my.db";
+    const Save save = MakeDamagedSave(kept);
+    const std::string bytes = Read(kept);
+    fs::create_symlink(kept, File("prefs.db"));
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_TRUE(Read(kept) == bytes);
+    EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File("prefs.db"))));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, kept, save.rowids);
+}
+
+// Runs `body` in a child with the folder on a disk of its own with `free` bytes left; false when the system does
+// not let it make one.
+std::optional<int> OnASmallDisk(const fs::path& folder, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool isRoot = geteuid() == 0;
+        if (unshare(CLONE_NEWNS | (isRoot ? 0 : CLONE_NEWUSER)) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("quindle", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            _exit(77);
+        }
+        _exit(body());
     }
-    ADD_FAILURE() << "the log does not say what was lost";
-    return 0;
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Fills the disk that holds `folder` but for `room` bytes.
+void Fill(const fs::path& folder, size_t room) {
+    const int file = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(kPageSize, 'f');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    ftruncate(file, lseek(file, 0, SEEK_CUR) - static_cast<off_t>(room));
+    close(file);
+}
+
+TEST_F(DamagedSave, OnAFullDiskIsRefusedAsFullAndLeavesItAsItWas) {
+    const std::optional<int> result = OnASmallDisk(_folder.path(), [&] {
+        MakeDamagedSave(File("prefs.db"));
+        const std::string bytes = Read(File("prefs.db"));
+        Fill(_folder.path(), 2 * kPageSize);
+        fs::remove(File("filler.kept"));
+        std::string refusal;
+        try {
+            DataFolder::Open(Folder());
+        } catch (const StorageError& error) {
+            refusal = error.what();
+        }
+        fs::remove(File("filler"));
+        const std::vector<std::string> files = Files();
+        fmt::print(stderr, "{}\n{}\n", refusal, fmt::join(files, " "));
+        return refusal.find("the disk is full") != std::string::npos && Read(File("prefs.db")) == bytes &&
+                       files == std::vector<std::string>{"prefs.db", "prefs.db-journal"}
+                   ? 0
+                   : 1;
+    });
+    if (!result) GTEST_SKIP() << "the system does not let a test make a disk of its own";
+    EXPECT_EQ(*result, 0);
 }
 
 // With the index whole, every row is kept as it reads, and every key that a lookup by its name still reads as it was

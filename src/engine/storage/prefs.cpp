@@ -142,15 +142,19 @@ fs::path SetAside(const fs::path& file) {
         if (fs::is_regular_file(fs::symlink_status(aside)) && ReadFile(aside) == bytes) return aside;
         aside = fmt::format("{}.damaged-{}", file.string(), copy);
     }
-    for (const char* journal : kJournals) {
-        if (fs::exists(JournalOf(file, journal))) {
-            CopyWhole(JournalOf(file, journal), WithSuffix(aside, journal));
-        } else {
+    try {
+        for (const char* journal : kJournals) {
             Clear(WithSuffix(aside, journal));
+            if (fs::exists(JournalOf(file, journal))) CopyWhole(JournalOf(file, journal), WithSuffix(aside, journal));
         }
+        // Last, so that the name stands for a whole copy.
+        CopyWhole(file, aside);
+    } catch (const fs::filesystem_error&) {
+        // Copies of journals with no copy of their file would only be in the way.
+        std::error_code ignored;
+        for (const char* journal : kJournals) fs::remove(WithSuffix(aside, journal), ignored);
+        throw;
     }
-    // Last, so that the name stands for a whole copy.
-    CopyWhole(file, aside);
     SyncFolderOf(file);
     return aside;
 }

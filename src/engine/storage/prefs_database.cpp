@@ -7,6 +7,7 @@
 #include <limits>
 #include <tuple>
 #include <optional>
+#include <span>
 
 namespace quindle {
 namespace {
@@ -129,21 +130,25 @@ std::string ReadOnlyUri(const fs::path& file) {
     return uri + "?mode=ro";
 }
 
-// Interrupts every statement of the salvage once its time is up.
+// The salvage's time: the file is read for the first three quarters of it, and what was read is sorted out in the
+// rest. Every statement is interrupted once the reading time is up.
 class Deadline {
 public:
-    Deadline(sqlite3* db, std::chrono::steady_clock::duration time) : _end(std::chrono::steady_clock::now() + time) {
-        sqlite3_progress_handler(db, kStepsBetweenClockReads, &Deadline::IsOver, this);
+    Deadline(sqlite3* db, std::chrono::steady_clock::duration time)
+        : _readingEnd(std::chrono::steady_clock::now() + time * 3 / 4), _end(_readingEnd + time / 4) {
+        sqlite3_progress_handler(db, kStepsBetweenClockReads, &Deadline::IsReadingOver, this);
     }
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 
+    bool isReadingOver() const { return std::chrono::steady_clock::now() >= _readingEnd; }
     bool isOver() const { return std::chrono::steady_clock::now() >= _end; }
 
 private:
     static constexpr int kStepsBetweenClockReads = 1000;
-    static int IsOver(void* deadline) { return static_cast<Deadline*>(deadline)->isOver(); }
+    static int IsReadingOver(void* deadline) { return static_cast<Deadline*>(deadline)->isReadingOver(); }
 
+    std::chrono::steady_clock::time_point _readingEnd;
     std::chrono::steady_clock::time_point _end;
 };
 
@@ -156,9 +161,15 @@ struct Row {
     std::optional<PrefValue> value;
 
     // Damage can give two rows one rowid, and a walk that seeks past damage can meet a row twice.
-    bool operator<(const Row& other) const {
-        return std::tie(rowid, name, value) < std::tie(other.rowid, other.name, other.value);
-    }
+    auto operator<=>(const Row&) const = default;
+};
+
+// An entry of the key index.
+struct Entry {
+    std::string name;
+    int64_t rowid = 0;
+
+    auto operator<=>(const Entry&) const = default;
 };
 
 class Salvager {
@@ -168,23 +179,34 @@ public:
 
     void Run() {
         const bool isTableWhole = WalkTable();
+        Settle();
         const bool isIndexWhole = ReadIndex();
         ReadRowsThatTheIndexGives();
+        Settle();
+        SortOut();
         KeepOwnNames();
         KeepNamesThatOnlyTheIndexKnows();
         CountLost();
-        _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isOver();
+        _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isReadingOver();
     }
 
 private:
     // From the columns rowid, key and value.
     void Take(Statement& rows) {
-        Row row{.rowid = rows.Integer(0)};
+        Row& row = _rows.emplace_back(Row{.rowid = rows.Integer(0)});
         if (rows.Type(1) == SQLITE_TEXT) row.name = rows.Text(1);
         row.value = rows.Value(2);
-        const Row& taken = *_rows.insert(std::move(row)).first;
-        std::vector<const Row*>& at = _rowsAt[taken.rowid];
-        if (std::ranges::find(at, &taken) == at.end()) at.push_back(&taken);
+    }
+
+    // Sorts the rows by rowid, each once.
+    void Settle() {
+        std::ranges::sort(_rows);
+        const auto repeated = std::ranges::unique(_rows);
+        _rows.erase(repeated.begin(), repeated.end());
+    }
+
+    std::span<const Row> RowsAt(int64_t rowid) const {
+        return std::ranges::equal_range(_rows, rowid, {}, &Row::rowid);
     }
 
     // Reads the rows of `rows` (rowid, key, value) until its end or the first that fails. Answers whether it reached
@@ -216,7 +238,7 @@ private:
     // sound page, so the walk goes on from the first rowid whose seek does not fail.
     void SeekPastDamage(int64_t from) {
         Statement rows(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
-        for (std::optional<int64_t> next = from; next && !_deadline.isOver();) {
+        for (std::optional<int64_t> next = from; next && !_deadline.isReadingOver();) {
             std::optional<int64_t> last;
             rows.Bind(1, *next);
             const bool isAtEnd = TakeRows(rows, last);
@@ -242,10 +264,10 @@ private:
         for (int64_t step = 1;; step = step > kMax / 2 ? kMax : step * 2) {
             high = low > kMax - step ? kMax : low + step;
             if (SeekFrom(high) != Seek::Fails) break;
-            if (high == kMax || _deadline.isOver()) return std::nullopt;
+            if (high == kMax || _deadline.isReadingOver()) return std::nullopt;
             low = high;
         }
-        while (high - low > 1 && !_deadline.isOver()) {
+        while (high - low > 1 && !_deadline.isReadingOver()) {
             const int64_t middle = low + (high - low) / 2;
             (SeekFrom(middle) == Seek::Fails ? low : high) = middle;
         }
@@ -275,7 +297,7 @@ private:
             while (entries.NextRow()) {
                 if (entries.Type(0) != SQLITE_TEXT) continue;
                 last = entries.Text(0);
-                _entries.emplace_back(*last, entries.Integer(1));
+                _entries.push_back({*last, entries.Integer(1)});
             }
             return true;
         } catch (const DatabaseError&) {
@@ -290,17 +312,17 @@ private:
             std::optional<std::string> last;
             Statement all(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
             if (TakeEntries(all, last)) return true;
-            PrefKeys names;
+            std::set<std::string_view> names;
             for (const Row& row : _rows) {
                 if (row.name) names.insert(*row.name);
             }
             Statement from(_db,
                            "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ?1 "
                            "ORDER BY key");
-            for (auto next = last ? names.upper_bound(*last) : names.begin();
-                 next != names.end() && !_deadline.isOver(); next = names.upper_bound(*last)) {
+                for (auto next = last ? names.upper_bound(*last) : names.begin();
+                 next != names.end() && !_deadline.isReadingOver(); next = names.upper_bound(*last)) {
                 // Bound as it is: the statement reads it until it is reset.
-                const std::string seek = *next;
+                const std::string seek(*next);
                 last = seek;
                 from.Bind(1, seek);
                 const bool isAtEnd = TakeEntries(from, last);
@@ -316,7 +338,7 @@ private:
     void ReadRowsThatTheIndexGives() {
         std::optional<Statement> byRowid;
         for (const auto& [name, rowid] : _entries) {
-            if (_rowsAt.contains(rowid) || _deadline.isOver()) continue;
+            if (!RowsAt(rowid).empty() || _deadline.isReadingOver()) continue;
             try {
                 if (!byRowid) byRowid.emplace(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
                 byRowid->Bind(1, rowid);
@@ -327,38 +349,55 @@ private:
         }
     }
 
+    // The rows that hold a name, and the index's entries, each in the order of their names.
+    void SortOut() {
+        for (const Row& row : _rows) {
+            if (row.name) _named.push_back(&row);
+        }
+        std::ranges::sort(_named, {}, [](const Row* row) { return std::tie(*row->name, row->rowid); });
+        _byName = _entries;
+        std::ranges::sort(_byName);
+    }
+
+    std::span<const Row* const> Holders(std::string_view name) const {
+        return std::ranges::equal_range(_named, name, {}, [](const Row* row) { return std::string_view(*row->name); });
+    }
+    bool IsIndexed(std::string_view name) const {
+        return std::ranges::binary_search(_byName, name, {}, [](const Entry& entry) { return std::string_view(entry.name); });
+    }
+    bool IsIndexed(const std::string& name, int64_t rowid) const {
+        return std::ranges::binary_search(_byName, Entry{name, rowid});
+    }
+
     // Every row that reads whole is kept under its own name. Of two rows with one name, the one that the index gives
     // it wins, or else the first.
     void KeepOwnNames() {
-        for (const Row& row : _rows) {
-            if (row.name) _holders[*row.name].push_back(&row);
-        }
-        for (const auto& [name, rowid] : _entries) _indexRowids[name].insert(rowid);
-        for (const auto& [name, rows] : _holders) {
-            if (_deadline.isOver()) return;
+        for (auto group = _named.begin(); group != _named.end() && !_deadline.isOver();) {
+            const std::string& name = *(*group)->name;
+            const auto end = std::find_if(group, _named.end(), [&](const Row* row) { return *row->name != name; });
             const Row* chosen = nullptr;
-            for (const Row* row : rows) {
-                if (!row->value) continue;
-                const auto indexed = _indexRowids.find(name);
-                if (indexed != _indexRowids.end() && indexed->second.contains(row->rowid)) {
-                    chosen = row;
+            for (auto row = group; row != end; ++row) {
+                if (!(*row)->value) continue;
+                if (IsIndexed(name, (*row)->rowid)) {
+                    chosen = *row;
                     break;
                 }
-                if (!chosen) chosen = row;
+                if (!chosen) chosen = *row;
             }
-            if (!chosen) continue;
-            _salvaged.values.emplace(name, *chosen->value);
-            _keptFrom.emplace(name, chosen);
+            if (chosen) {
+                _salvaged.values.emplace_hint(_salvaged.values.end(), name, *chosen->value);
+                _keptFrom.push_back(chosen);
+            }
+            group = end;
         }
     }
 
     // Whether the row is kept under its own name, and that name is the one that the index gives it.
     bool OwnNameStands(const Row& row) const {
-        if (!row.name) return false;
-        const auto kept = _keptFrom.find(*row.name);
-        const auto indexed = _indexRowids.find(*row.name);
-        return kept != _keptFrom.end() && kept->second == &row && indexed != _indexRowids.end() &&
-               indexed->second.contains(row.rowid);
+        if (!row.name || !IsIndexed(*row.name, row.rowid)) return false;
+        const auto kept = std::ranges::lower_bound(_keptFrom, std::string_view(*row.name), {},
+                                                   [](const Row* from) { return std::string_view(*from->name); });
+        return kept != _keptFrom.end() && *kept == &row;
     }
 
     // The index gives a row its name only where the row's own name cannot stand: it is unreadable, or a name that the
@@ -367,16 +406,15 @@ private:
     void KeepNamesThatOnlyTheIndexKnows() {
         for (size_t i = 0; i < _entries.size() && !_deadline.isOver(); ++i) {
             const auto& [name, rowid] = _entries[i];
-            if (_salvaged.values.contains(name) || _holders.contains(name)) continue;
+            if (_salvaged.values.contains(name) || !Holders(name).empty()) continue;
             const bool isInOrder =
-                (i == 0 || _entries[i - 1].first < name) && (i + 1 == _entries.size() || name < _entries[i + 1].first);
-            const auto rows = _rowsAt.find(rowid);
-            if (!isInOrder || rows == _rowsAt.end()) continue;
+                (i == 0 || _entries[i - 1].name < name) && (i + 1 == _entries.size() || name < _entries[i + 1].name);
+            if (!isInOrder) continue;
             const Row* named = nullptr;
             int candidates = 0;
-            for (const Row* row : rows->second) {
-                if (row->value && !OwnNameStands(*row)) {
-                    named = row;
+            for (const Row& row : RowsAt(rowid)) {
+                if (row.value && !OwnNameStands(row)) {
+                    named = &row;
                     ++candidates;
                 }
             }
@@ -384,26 +422,32 @@ private:
         }
     }
 
+    // Each name that a row or the index holds and that was not kept; a count cut short by the deadline is marked
+    // partial, as the salvage is then.
     void CountLost() {
-        PrefKeys names;
-        for (const auto& [name, rowids] : _holders) names.insert(name);
-        for (const auto& [name, rowids] : _indexRowids) names.insert(name);
-        for (const std::string& name : names) _salvaged.lost += !_salvaged.values.contains(name);
+        auto row = _named.begin();
+        auto entry = _byName.begin();
+        while ((row != _named.end() || entry != _byName.end()) && !_deadline.isOver()) {
+            const bool isRowFirst = entry == _byName.end() || (row != _named.end() && *(*row)->name < entry->name);
+            const std::string name = isRowFirst ? *(*row)->name : entry->name;
+            _salvaged.lost += !_salvaged.values.contains(name);
+            while (row != _named.end() && *(*row)->name == name) ++row;
+            while (entry != _byName.end() && entry->name == name) ++entry;
+        }
     }
 
     sqlite3* _db;
     Deadline _deadline;
     SalvagedPrefs& _salvaged;
     std::optional<Statement> _seek;
-    // The rows read, each once, and those at each rowid; the index's entries as (name, rowid), in the order read.
-    std::set<Row> _rows;
-    std::map<int64_t, std::vector<const Row*>> _rowsAt;
-    std::vector<std::pair<std::string, int64_t>> _entries;
-    // The rows that hold each name as their own, the rowids that the index gives each name, and the row that each
-    // kept own name was taken from.
-    std::map<std::string, std::vector<const Row*>, std::less<>> _holders;
-    std::map<std::string, std::set<int64_t>, std::less<>> _indexRowids;
-    std::map<std::string, const Row*, std::less<>> _keptFrom;
+    // The rows read, by rowid once settled; the index's entries in the order read.
+    std::vector<Row> _rows;
+    std::vector<Entry> _entries;
+    // The rows that hold a name and the index's entries, each by name, and the rows kept under their own names, in
+    // the order of the names.
+    std::vector<const Row*> _named;
+    std::vector<Entry> _byName;
+    std::vector<const Row*> _keptFrom;
 };
 
 }  // namespace

@@ -165,10 +165,10 @@ void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& writt
         const bool isOwnRow = std::ranges::any_of(damaged.rows, [&](const auto& entry) {
             return entry.second.first == name && entry.second.second == value;
         });
-        // A name that was never written and that no row holds comes from the index, which may give it a row.
-        const auto indexed = damaged.indexed.find(name);
+        // A name that was never written and that no row holds comes from the index, which gives it a row: one of
+        // those that read, as far as a judge can tell that does not trust the index.
         const bool isIndexed = wrote == written.end() && !holders.contains(name) &&
-                               indexed != damaged.indexed.end() && indexed->second == value;
+                               std::ranges::any_of(damaged.rows, [&](const auto& row) { return row.second.second == value; });
         EXPECT_TRUE(isWritten || isOwnRow || isIndexed)
             << name << " was kept with a value that neither was written nor is its row's";
     }

@@ -176,8 +176,15 @@ void ReplaceWith(const fs::path& file, const PrefTable& values) {
     close(CreateNew(building));
     PrefKeys keys;
     for (const auto& [key, value] : values) keys.insert(key);
-    // The table is made even when nothing is kept, so that the next launch finds a sound save.
-    PrefsDatabase(building).Write(values, keys);
+    try {
+        // The table is made even when nothing is kept, so that the next launch finds a sound save.
+        PrefsDatabase(building).Write(values, keys);
+    } catch (const DatabaseError&) {
+        std::error_code ignored;
+        fs::remove(building, ignored);
+        fs::remove(WithSuffix(building, "-journal"), ignored);
+        throw;
+    }
     fs::rename(building, WithSuffix(file, kBuilt));
     SyncFolderOf(file);
     PutInPlace(file);

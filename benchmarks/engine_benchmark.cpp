@@ -7,6 +7,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_database.h"
 
 namespace quindle {
 namespace {
@@ -38,6 +39,34 @@ void WholeFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A save far larger than the game's, with a page in its middle zeroed: the salvage must end by its deadline.
+void SalvageOfAHugeSave(benchmark::State& state) {
+    constexpr int kRows = 200'000;
+    constexpr size_t kPageSize = 4096;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quindle-salvage-benchmark.db";
+    std::filesystem::remove(file);
+    {
+        PrefTable values;
+        PrefKeys keys;
+        for (int row = 0; row < kRows; ++row) {
+            const std::string key = fmt::format("key_{:06}", row);
+            values.emplace(key, fmt::format("value of {}", key));
+            keys.insert(key);
+        }
+        PrefsDatabase(file).Write(values, keys);
+    }
+    std::string bytes = ReadFile(file).value();
+    bytes.replace(bytes.size() / kPageSize / 2 * kPageSize, kPageSize, std::string(kPageSize, '\0'));
+    WriteFile(file, bytes);
+    SalvagedPrefs salvaged;
+    for (auto _ : state) salvaged = PrefsDatabase::Salvage(file);
+    state.counters["kept"] = static_cast<double>(salvaged.values.size());
+    state.counters["lost"] = salvaged.lost;
+    state.counters["deadline_ms"] = static_cast<double>(kSalvageTime.count());
+    std::filesystem::remove(file);
+}
+BENCHMARK(SalvageOfAHugeSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace quindle

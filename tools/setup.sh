@@ -11,8 +11,8 @@ GAME_PACKAGES=(
     # display's own fonts, which the message box of a refusal writes with.
     libglx-mesa0 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-noto-core fonts-noto-cjk xfonts-base
 )
-# The real window's tests also list the display's windows.
-TEST_PACKAGES=(xvfb xdotool x11-utils)
+# The real window's tests also list the display's windows; the tests of a launch killed midway use strace.
+TEST_PACKAGES=(xvfb xdotool x11-utils strace)
 
 install_missing() {
     local package missing=() as_root=()

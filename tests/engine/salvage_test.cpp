@@ -1,11 +1,16 @@
 // A damaged save keeps, under each name, what a lookup by that name still finds in it, says what it lost, and comes
 // through a launch killed at any moment of the salvage.
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -14,7 +19,8 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
-#include "support/damage.h"
+#include "engine/storage/storage_error.h"
+#include "support/save_file.h"
 #include "support/test_world.h"
 
 namespace quindle {
@@ -24,65 +30,14 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Optional;
 
-constexpr int kPageSize = 4096;
+constexpr int kPageSize = kSavePageSize;
 constexpr int64_t kLargestRowid = std::numeric_limits<int64_t>::max();
+// Longer than a page, so that its row goes on in overflow pages.
+constexpr int kLongValue = 3 * kPageSize;
+constexpr const char* kLongKey = "key_250";
 
-// SQLite's own interface, to make damaged files and to see what they still answer.
-class Sqlite {
-public:
-    explicit Sqlite(const fs::path& file, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
-        sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
-    }
-    Sqlite(const Sqlite&) = delete;
-    ~Sqlite() { sqlite3_close(_db); }
-    sqlite3* get() const { return _db; }
-
-    void Run(const std::string& sql) {
-        ASSERT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-
-    // The rows of a query, each as its columns; nullopt when it fails.
-    std::optional<std::vector<std::vector<PrefValue>>> Query(const char* sql,
-                                                             const std::optional<PrefValue>& parameter = {}) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
-        if (const auto* text = parameter ? std::get_if<std::string>(&*parameter) : nullptr) {
-            sqlite3_bind_text(statement, 1, text->c_str(), -1, SQLITE_TRANSIENT);
-        } else if (parameter) {
-            sqlite3_bind_int64(statement, 1, std::get<int64_t>(*parameter));
-        }
-        std::vector<std::vector<PrefValue>> rows;
-        int code = SQLITE_ROW;
-        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-            auto& row = rows.emplace_back();
-            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
-                    row.emplace_back(int64_t{sqlite3_column_int64(statement, column)});
-                } else {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                    row.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
-                }
-            }
-        }
-        sqlite3_finalize(statement);
-        return code == SQLITE_DONE ? std::optional(rows) : std::nullopt;
-    }
-
-    // The table's or the index's pages in the order of their keys, as (page, "leaf" or "internal").
-    std::vector<std::pair<int, std::string>> Pages(const char* tree) {
-        std::vector<std::pair<int, std::string>> pages;
-        const auto rows = Query("SELECT pageno, pagetype FROM dbstat WHERE name = ?1 ORDER BY path", tree);
-        for (const auto& row : rows.value()) {
-            pages.emplace_back(std::get<int64_t>(row[0]), std::get<std::string>(row[1]));
-        }
-        return pages;
-    }
-
-private:
-    sqlite3* _db = nullptr;
-};
-
-// A save of several table pages under an interior root. The last key has the largest rowid there is.
+// A save of several table pages under an interior root. The last key has the largest rowid there is, and one value
+// is long enough to go on in pages of its own.
 struct Save {
     PrefTable values;
     std::vector<int64_t> rowids;
@@ -90,13 +45,13 @@ struct Save {
 
 Save MakeSave(const fs::path& file, int keys = 500) {
     Save save;
-    Sqlite db(file);
+    SaveFile db(file);
     db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
     for (int i = 0; i < keys; ++i) {
         const std::string key = fmt::format("key_{:03}", i);
         // Texts shorter than 57 letters, whose type fits in one byte of the row's header.
-        const PrefValue value =
-            i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
+        PrefValue value = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
+        if (key == kLongKey && keys == 500) value = std::string(kLongValue, 'L');
         const int64_t rowid = i + 1 == keys ? kLargestRowid : i + 1;
         const std::string text = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
                                                                         : "'" + std::get<std::string>(value) + "'";
@@ -106,79 +61,6 @@ Save MakeSave(const fs::path& file, int keys = 500) {
     }
     db.Run("COMMIT");
     return save;
-}
-
-// What a salvage of the damaged file must keep. A name holds what a lookup by it finds, when that works. Otherwise
-// it holds the row that the index gives it, or else a row read under that name that the index gives no other name.
-// A name that the index gives, or whose lookup fails, and that holds nothing is lost.
-struct Readable {
-    PrefTable values;
-    int lost = 0;
-};
-
-Readable WhatCanBeRead(const fs::path& damaged, const Save& save, const PrefTable& kept) {
-    // A copy, as reading may add files beside it.
-    const ScratchFolder scratch;
-    fs::copy_file(damaged, scratch.path() / "copy.db");
-    for (const char* journal : {"-wal", "-shm"}) {
-        if (fs::exists(damaged.string() + journal)) {
-            fs::copy_file(damaged.string() + journal, scratch.path() / fmt::format("copy.db{}", journal));
-        }
-    }
-    Sqlite db(scratch.path() / "copy.db", SQLITE_OPEN_READWRITE);
-    // What reads by rowid and a plain scan find.
-    std::map<int64_t, std::pair<std::string, PrefValue>> rows;
-    for (const int64_t rowid : save.rowids) {
-        const auto row = db.Query("SELECT key, value FROM prefs WHERE rowid = ?1", rowid);
-        if (row && !row->empty())
-            rows.emplace(rowid, std::pair(std::get<std::string>(row->front()[0]), row->front()[1]));
-    }
-    if (const auto scan = db.Query("SELECT rowid, key, value FROM prefs NOT INDEXED")) {
-        for (const auto& row : *scan)
-            rows.emplace(std::get<int64_t>(row[0]), std::pair(std::get<std::string>(row[1]), row[2]));
-    }
-    PrefKeys names;
-    for (const auto& [name, value] : save.values) names.insert(name);
-    for (const auto& [rowid, row] : rows) names.insert(row.first);
-    for (const auto& [name, value] : kept) names.insert(name);
-    std::map<int64_t, std::string> indexed;
-    std::map<std::string, int64_t> rowidOf;
-    for (const std::string& name : names) {
-        const auto entry = db.Query("SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key = ?1", name);
-        if (entry && !entry->empty()) {
-            rowidOf[name] = std::get<int64_t>(entry->front()[0]);
-            indexed[rowidOf[name]] = name;
-        }
-    }
-    Readable readable;
-    for (const std::string& name : names) {
-        const auto found = db.Query("SELECT value FROM prefs WHERE key = ?1", name);
-        const auto row = std::ranges::find_if(rows, [&](const auto& read) {
-            return read.second.first == name && (!indexed.contains(read.first) || indexed[read.first] == name);
-        });
-        if (found && !found->empty()) {
-            readable.values[name] = found->front()[0];
-        } else if (rowidOf.contains(name) && rows.contains(rowidOf[name])) {
-            readable.values[name] = rows[rowidOf[name]].second;
-        } else if (row != rows.end()) {
-            readable.values[name] = row->second.second;
-        } else if (!found || rowidOf.contains(name)) {
-            ++readable.lost;
-        }
-    }
-    return readable;
-}
-
-// The names on which the two differ, for a short message.
-std::string Difference(const PrefTable& kept, const PrefTable& readable) {
-    std::string names;
-    for (const auto& [name, value] : kept) {
-        if (!readable.contains(name) || readable.at(name) != value) names += " kept " + name;
-    }
-    for (const auto& [name, value] : readable) {
-        if (!kept.contains(name)) names += " not kept " + name;
-    }
-    return names;
 }
 
 std::string Read(const fs::path& file) {
@@ -200,26 +82,55 @@ struct Layout {
     std::vector<int> leaves;
     int root = 0;
     int indexRoot = 0;
-    int indexLeaf = 0;
+    std::vector<int> indexLeaves;
+    int overflow = 0;
 };
 
+// The offset of `text` in whichever of `pages` holds it.
+size_t FindIn(const std::string& bytes, const std::vector<int>& pages, std::string_view text) {
+    for (const int page : pages) {
+        const size_t at = bytes.find(text, (page - 1) * kPageSize);
+        if (at + text.size() <= static_cast<size_t>(page) * kPageSize) return at;
+    }
+    ADD_FAILURE() << "no page holds " << text;
+    return 0;
+}
+
+void Scramble(std::string& bytes, int page) {
+    std::mt19937 chance(page);
+    for (int at = 0; at < kPageSize; ++at) bytes[(page - 1) * kPageSize + at] = static_cast<char>(chance());
+}
+
+// What a damage must leave, beyond an honest salvage: the number of names lost (when the file could be read to its
+// end), and whether every key written is kept as it was.
 struct DamageCase {
     const char* name;
     void (*damage)(std::string& bytes, const Layout& layout);
     bool isPartial;
+    std::optional<int> lost;
+    bool keepsEveryKey;
 };
 
 const DamageCase kDamages[] = {
-    {"FirstLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.front()); }, false},
-    {"MiddleLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves[at.leaves.size() / 2]); }, false},
-    {"LastLeafWithTheLargestRowid", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.back()); }, false},
-    {"InteriorRoot", [](std::string& bytes, const Layout& at) { Zero(bytes, at.root); }, false},
-    {"KeyName", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01; },
+    {"FirstLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.front()); }, false, {}, false},
+    {"MiddleLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves[at.leaves.size() / 2]); }, false,
+     {}, false},
+    {"LastLeafWithTheLargestRowid", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.back()); }, false,
+     {}, false},
+    {"InteriorRoot", [](std::string& bytes, const Layout& at) { Zero(bytes, at.root); }, false, {}, false},
+    {"LeafOfRandomBytes", [](std::string& bytes, const Layout& at) { Scramble(bytes, at.leaves[2]); }, false, {},
      false},
+    // The row's name: it is kept, and so is the name that the index gives the row.
+    {"KeyName", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01; },
+     false, 0, true},
     // The type of the value says that it runs past the end of its row.
     {"Value", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") - 1] = 0x7f; },
-     false},
-    {"Index", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexRoot); }, false},
+     false, 1, false},
+    {"OverflowPage", [](std::string& bytes, const Layout& at) { Zero(bytes, at.overflow); }, false, 1, false},
+    {"IndexRoot", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexRoot); }, false, 0, true},
+    {"IndexLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexLeaves.front()); }, false, 0, true},
+    {"IndexLeafOfRandomBytes", [](std::string& bytes, const Layout& at) { Scramble(bytes, at.indexLeaves.back()); }, false,
+     {}, true},
     // A row's name, and the divider of its page in the root, so that a lookup of the row fails.
     {"KeyNameAndDivider",
      [](std::string& bytes, const Layout& at) {
@@ -237,16 +148,32 @@ const DamageCase kDamages[] = {
          bytes[cell(1)] = static_cast<char>(0x80 | first >> 7);
          bytes[cell(1) + 1] = static_cast<char>(first & 0x7f);
      },
-     false},
-    // The last name, which stays in order.
-    {"IndexKey", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.indexLeaf, "key_499") + 6] ^= 0x40; },
-     false},
+     false, 0, true},
+    // The index's copy of a name, in order and out of it: the row keeps its own name and value.
+    {"IndexNameInOrder",
+     [](std::string& bytes, const Layout& at) { bytes[FindIn(bytes, at.indexLeaves, "key_499") + 6] ^= 0x40; }, false,
+     0, true},
+    // Out of order, the damaged name is not taken, and is counted lost.
+    {"IndexNameOutOfOrder",
+     [](std::string& bytes, const Layout& at) { bytes[FindIn(bytes, at.indexLeaves, "key_300") + 4] ^= 0x04; }, false,
+     1, true},
+    // The index gives key_301 the row of key_302: each keeps its own.
+    {"IndexRowidOfAnotherKey",
+     [](std::string& bytes, const Layout& at) {
+         const size_t entry = FindIn(bytes, at.indexLeaves, "key_301");
+         ASSERT_EQ(bytes.substr(entry + 7, 2), std::string("\x01\x2e", 2));
+         bytes[entry + 8] = 0x2f;
+     },
+     false, 0, true},
     {"MiddleLeafAndIndex",
      [](std::string& bytes, const Layout& at) {
          Zero(bytes, at.leaves[at.leaves.size() / 2]);
          Zero(bytes, at.indexRoot);
      },
-     true},
+     true, {}, false},
+    // The table's name in the schema: nothing can be found.
+    {"TableNameInTheSchema", [](std::string& bytes, const Layout&) { bytes[Find(bytes, 1, "TABLE prefs") + 6] ^= 0x01; },
+     true, {}, false},
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* out) {
@@ -255,40 +182,48 @@ void PrintTo(const DamageCase& damage, std::ostream* out) {
 
 class DamagedPage : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedPage, KeepsWhatALookupByNameFinds) {
+TEST_P(DamagedPage, KeepsEachRowThatReadsUnderItsOwnName) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
     const Save save = MakeSave(file);
     Layout layout;
     {
-        Sqlite db(file);
+        SaveFile db(file);
         const auto table = db.Pages("prefs");
         layout.root = table.front().first;
         for (const auto& [page, type] : table) {
             if (type == "leaf") layout.leaves.push_back(page);
+            if (type == "overflow" && !layout.overflow) layout.overflow = page;
         }
-        const auto index = db.Pages("sqlite_autoindex_prefs_1");
+        const auto index = db.Pages(kKeyIndex);
         layout.indexRoot = index.front().first;
-        layout.indexLeaf = index.back().first;
+        for (const auto& [page, type] : index) {
+            if (type == "leaf") layout.indexLeaves.push_back(page);
+        }
     }
     ASSERT_GE(layout.leaves.size(), 4);
-    ASSERT_NE(layout.indexRoot, layout.indexLeaf);
+    ASSERT_GE(layout.indexLeaves.size(), 2);
+    ASSERT_NE(layout.overflow, 0);
     std::string bytes = Read(file);
     GetParam().damage(bytes, layout);
     WriteFile(file, bytes);
 
     const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file);
-    const Readable readable = WhatCanBeRead(file, save, salvaged.values);
-    EXPECT_TRUE(salvaged.values == readable.values) << Difference(salvaged.values, readable.values);
+    ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
     EXPECT_EQ(salvaged.isPartial, GetParam().isPartial);
-    if (salvaged.isPartial) {
-        EXPECT_LE(salvaged.lost, readable.lost);
-    } else {
-        EXPECT_EQ(salvaged.lost, readable.lost);
+    if (GetParam().lost) {
+        EXPECT_EQ(salvaged.lost, *GetParam().lost);
     }
-    // Every name is either kept or counted lost; a damaged one may stand for its sound one.
+    // Every name is either kept or counted lost.
     if (!salvaged.isPartial) {
-        EXPECT_GE(salvaged.values.size() + salvaged.lost, save.values.size() - 1);
+        int missing = 0;
+        for (const auto& [name, value] : save.values) missing += !salvaged.values.contains(name);
+        EXPECT_GE(salvaged.lost, missing);
+    }
+    if (GetParam().keepsEveryKey) {
+        for (const auto& [name, value] : save.values) {
+            EXPECT_TRUE(salvaged.values.contains(name) && salvaged.values.at(name) == value) << name;
+        }
     }
     EXPECT_TRUE(Read(file) == bytes);
 }
@@ -296,18 +231,61 @@ TEST_P(DamagedPage, KeepsWhatALookupByNameFinds) {
 INSTANTIATE_TEST_SUITE_P(Salvage, DamagedPage, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Damage anywhere, of every kind, judged against what was written and what the file's own rows still read.
+TEST(Salvage, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatItLost) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    const Save save = MakeSave(file);
+    const std::string sound = Read(file);
+    const int pages = static_cast<int>(sound.size() / kPageSize);
+    std::vector<int> every(pages);
+    std::iota(every.begin(), every.end(), 1);
+    std::mt19937 chance(24);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        std::string bytes = sound;
+        const int page = std::uniform_int_distribution<int>(1, pages)(chance);
+        switch (round % 4) {
+            case 0:
+            case 1:
+                FlipBits(bytes, every, 1 + round % 8, chance);
+                break;
+            case 2:
+                Zero(bytes, page);
+                break;
+            default:
+                Scramble(bytes, page);
+        }
+        WriteFile(file, bytes);
+        const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file);
+        ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
+    }
+}
+
 TEST(Salvage, StopsWhenItsTimeIsUp) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
     const Save save = MakeSave(file, 20000);
     std::string bytes = Read(file);
-    Zero(bytes, Sqlite(file).Pages("prefs").back().first);
+    Zero(bytes, SaveFile(file).Pages("prefs").back().first);
     WriteFile(file, bytes);
 
     const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file, std::chrono::seconds(0));
     EXPECT_TRUE(salvaged.isPartial);
     EXPECT_LT(salvaged.values.size(), save.values.size() / 10);
     for (const auto& [key, value] : salvaged.values) EXPECT_EQ(value, save.values.at(key)) << key;
+}
+
+// The number of names lost that the log gives.
+int LostIn(const LogCapture& log) {
+    for (const std::string& line : log.lines) {
+        if (line.find(" of the damaged save ") == std::string::npos) continue;
+        if (line.find("none was lost") != std::string::npos) return 0;
+        const size_t and_ = line.rfind(" and ");
+        return std::stoi(line.substr(and_ + 5));
+    }
+    ADD_FAILURE() << "the log does not say what was lost";
+    return 0;
 }
 
 class DamagedSave : public ::testing::Test {
@@ -335,7 +313,7 @@ TEST_F(DamagedSave, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
     const Save save = MakeSave(File("prefs.db"));
     std::string bytes = Read(File("prefs.db"));
     {
-        Sqlite db(File("prefs.db"));
+        SaveFile db(File("prefs.db"));
         Zero(bytes, db.Pages("sqlite_autoindex_prefs_1").front().first);
         bytes[Find(bytes, db.Pages("prefs")[1].first, "key_001") + 2] ^= 0x01;
     }
@@ -357,7 +335,7 @@ TEST_F(DamagedSave, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
 TEST_F(DamagedSave, InWalModeIsKeptWithItsJournalAsFound) {
     int page = 0;
     {
-        Sqlite db(File("prefs.db"));
+        SaveFile db(File("prefs.db"));
         db.Run("PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
         for (int i = 0; i < 200; ++i) {
             db.Run(fmt::format("INSERT INTO prefs VALUES('key_{:03}', '{}')", i, std::string(40, 'a')));
@@ -389,9 +367,9 @@ TEST_F(DamagedSave, InWalModeIsKeptWithItsJournalAsFound) {
 TEST_F(DamagedSave, WithAHotJournalKeepsTheLastWholeSave) {
     const Save save = MakeSave(File("prefs.db"));
     // A leaf that the half-written save does not reach, so that it stays damaged once the journal is played back.
-    const int untouched = Sqlite(File("prefs.db")).Pages("prefs").back().first;
+    const int untouched = SaveFile(File("prefs.db")).Pages("prefs").back().first;
     {
-        Sqlite saving(File("prefs.db"));
+        SaveFile saving(File("prefs.db"));
         // Pages go to the file before the end of the transaction.
         saving.Run("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'half-written' WHERE rowid < 200");
         fs::copy_file(File("prefs.db"), File("killed.db"));
@@ -417,7 +395,7 @@ TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     constexpr int kRounds = 40;
     MakeSave(File("prefs.db"), 3000);
     std::string bytes = Read(File("prefs.db"));
-    Zero(bytes, Sqlite(File("prefs.db")).Pages("prefs")[3].first);
+    Zero(bytes, SaveFile(File("prefs.db")).Pages("prefs")[3].first);
     // Left behind by some other program: no hot journal, but one that must go aside with the file.
     const std::string journal(512, '\0');
 
@@ -460,35 +438,179 @@ TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     }
 }
 
-// With the index whole, every key that a lookup by its name still reads as it was is kept so.
-TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsWhatALookupByNameFinds) {
+
+// A save whose middle leaf is zeroed, with a journal that some other program left beside it.
+Save MakeDamagedSave(const fs::path& file) {
+    const Save save = MakeSave(file);
+    std::string bytes = Read(file);
+    const auto table = SaveFile(file).Pages("prefs");
+    Zero(bytes, table[table.size() / 2].first);
+    WriteFile(file, bytes);
+    WriteFile(file.string() + "-journal", std::string(512, '\0'));
+    return save;
+}
+
+struct Leftover {
+    const char* name;
+    void (*make)(const fs::path& folder);
+};
+
+const Leftover kLeftovers[] = {
+    {"AFolderWhereTheNewSaveIsBuilt",
+     [](const fs::path& folder) {
+         fs::create_directories(folder / "prefs.db.new" / "inside");
+         WriteFile(folder / "prefs.db.new" / "inside" / "file", "x");
+     }},
+    {"AHalfBuiltNewSaveWithItsJournal",
+     [](const fs::path& folder) {
+         WriteFile(folder / "prefs.db.new", std::string(kPageSize, 'x'));
+         WriteFile(folder / "prefs.db.new-journal", std::string(kPageSize, 'x'));
+     }},
+    {"AHalfMadeCopy", [](const fs::path& folder) { WriteFile(folder / "prefs.db.damaged.partial", "half"); }},
+    {"AFolderWhereTheBuiltSaveGoes",
+     [](const fs::path& folder) { fs::create_directories(folder / "prefs.db.salvaged" / "inside"); }},
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
+
+class LeftoverOfASalvage : public DamagedSave, public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverOfASalvage, IsClearedAndTheSaveSalvaged) {
+    const Save save = MakeDamagedSave(File("prefs.db"));
+    GetParam().make(_folder.path());
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged", "prefs.db.damaged-journal"}));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File("prefs.db.damaged"), save.rowids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverOfASalvage, ::testing::ValuesIn(kLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each name that the salvage writes, and the aside copy's own, as a link to a file elsewhere.
+const char* const kLinkedNames[] = {"prefs.db.damaged",     "prefs.db.damaged.partial",
+                                    "prefs.db.damaged-journal", "prefs.db.damaged-journal.partial",
+                                    "prefs.db.new",         "prefs.db.new-journal",
+                                    "prefs.db.salvaged"};
+
+class LinkedName : public DamagedSave, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkedName, ChangesNothingElsewhere) {
+    const ScratchFolder elsewhere;
+    const fs::path other = elsewhere.path() / "other";
+    WriteFile(other, "not the game's");
+    const Save save = MakeDamagedSave(File("prefs.db"));
+    fs::create_symlink(other, File(GetParam()));
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_EQ(Read(other), "not the game's");
+    const std::string aside = fs::exists(File("prefs.db.damaged-2")) ? "prefs.db.damaged-2" : "prefs.db.damaged";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(aside.c_str()))));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File(aside.c_str()), save.rowids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LinkedName, ::testing::ValuesIn(kLinkedNames), [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+// A player may keep the save elsewhere and link to it: it is read through the link and left as it is.
+TEST_F(DamagedSave, ThatIsALinkIsReadThroughItAndLeftAsItIs) {
+    const ScratchFolder elsewhere;
+    const fs::path kept = elsewhere.path() / "my.db";
+    const Save save = MakeDamagedSave(kept);
+    const std::string bytes = Read(kept);
+    fs::create_symlink(kept, File("prefs.db"));
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_TRUE(Read(kept) == bytes);
+    EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File("prefs.db"))));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, kept, save.rowids);
+}
+
+// Runs `body` in a child with the folder on a disk of its own with `free` bytes left; false when the system does
+// not let it make one.
+std::optional<int> OnASmallDisk(const fs::path& folder, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool isRoot = geteuid() == 0;
+        if (unshare(CLONE_NEWNS | (isRoot ? 0 : CLONE_NEWUSER)) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("quindle", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            _exit(77);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Fills the disk that holds `folder` but for `room` bytes.
+void Fill(const fs::path& folder, size_t room) {
+    const int file = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(kPageSize, 'f');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    ftruncate(file, lseek(file, 0, SEEK_CUR) - static_cast<off_t>(room));
+    close(file);
+}
+
+TEST_F(DamagedSave, OnAFullDiskIsRefusedAsFullAndLeavesItAsItWas) {
+    const std::optional<int> result = OnASmallDisk(_folder.path(), [&] {
+        MakeDamagedSave(File("prefs.db"));
+        const std::string bytes = Read(File("prefs.db"));
+        Fill(_folder.path(), 2 * kPageSize);
+        fs::remove(File("filler.kept"));
+        std::string refusal;
+        try {
+            DataFolder::Open(Folder());
+        } catch (const StorageError& error) {
+            refusal = error.what();
+        }
+        fs::remove(File("filler"));
+        const std::vector<std::string> files = Files();
+        fmt::print(stderr, "{}\n{}\n", refusal, fmt::join(files, " "));
+        return refusal.find("the disk is full") != std::string::npos && Read(File("prefs.db")) == bytes &&
+                       files == std::vector<std::string>{"prefs.db", "prefs.db-journal"}
+                   ? 0
+                   : 1;
+    });
+    if (!result) GTEST_SKIP() << "the system does not let a test make a disk of its own";
+    EXPECT_EQ(*result, 0);
+}
+
+// With the index whole, every row is kept as it reads, and every key that a lookup by its name still reads as it was
+// is kept so. A lookup may also read another key's row, whose rowid the damage gave it, so it is no judge of values.
+TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsEveryRowAsItReads) {
     const Save save = MakeSave(File("prefs.db"));
     const std::string sound = Read(File("prefs.db"));
     std::vector<int> pages;
-    for (const auto& [page, type] : Sqlite(File("prefs.db")).Pages("prefs")) pages.push_back(page);
+    for (const auto& [page, type] : SaveFile(File("prefs.db")).Pages("prefs")) pages.push_back(page);
     std::mt19937 chance(17);
     int salvaged = 0;
     for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
         std::string bytes = sound;
         FlipBits(bytes, pages, 16, chance);
         fs::remove(File("prefs.db.damaged"));
         WriteFile(File("prefs.db"), bytes);
+        LogCapture log;
         DataFolder::Open(Folder());
         const auto notice = PlayerNotices::Take();
         const PrefTable kept = NewSave();
         if (!notice) continue;
         EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
-        Sqlite damaged(File("prefs.db.damaged"), SQLITE_OPEN_READONLY);
-        for (const auto& [key, value] : kept) {
-            if (const auto found = damaged.Query("SELECT value FROM prefs WHERE key = ?1", key);
-                found && !found->empty()) {
-                EXPECT_EQ(value, found->front()[0]) << key << " in round " << round;
-            }
-        }
+        ExpectHonestSalvage(kept, LostIn(log), save.values, File("prefs.db.damaged"), save.rowids);
         for (const auto& [key, value] : save.values) {
-            const auto found = damaged.Query("SELECT value FROM prefs WHERE key = ?1", key);
-            if (found && !found->empty() && found->front()[0] == value) {
-                EXPECT_TRUE(kept.contains(key)) << key << " in round " << round;
+            if (LookUp(File("prefs.db.damaged"), key) == value) {
+                EXPECT_TRUE(kept.contains(key)) << key;
             }
         }
         salvaged += notice->find("some progress") != std::string::npos;

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
+
 #include "engine/assets/files.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/player_notices.h"
@@ -169,6 +171,65 @@ TEST_F(Storage, AFolderInPlaceOfTheSaveIsRefusedAndLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(File("prefs.db") / "inside"));
     EXPECT_FALSE(std::filesystem::exists(File("prefs.db.damaged")));
     EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+}
+
+// Saves that many keys, each with a value of its own, and answers them.
+std::map<std::string, PrefValue> SaveKeys(int count) {
+    std::map<std::string, PrefValue> saved;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = fmt::format("key_{}", i);
+        saved[key] = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(fmt::format("{:0>{}}", i, 20 + i % 50));
+        Prefs::Set(key, saved[key]);
+    }
+    DataFolder::Close();
+    return saved;
+}
+
+// What a plain query of the table returns before it meets the damage, as any tool for these files would show.
+std::map<std::string, PrefValue> PlainRead(const std::filesystem::path& file) {
+    std::map<std::string, PrefValue> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
+                rows[key] = int64_t{sqlite3_column_int64(select, 1)};
+            } else if (sqlite3_column_type(select, 1) == SQLITE_TEXT) {
+                rows[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+            }
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(Storage, ASaveWithFlippedBytesKeepsWhatAPlainReadReturns) {
+    const std::map<std::string, PrefValue> saved = SaveKeys(400);
+    const std::string sound = *ReadFile(File("prefs.db"));
+    std::mt19937 chance(17);
+    int salvaged = 0;
+    for (int round = 0; round < 30; ++round) {
+        std::string bytes = sound;
+        for (int flip = 0; flip < 64; ++flip) {
+            bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(chance)] ^=
+                static_cast<char>(std::uniform_int_distribution<int>(1, 255)(chance));
+        }
+        DataFolder::Close();
+        std::filesystem::remove(File("prefs.db.damaged"));
+        WriteFile(File("prefs.db"), bytes);
+        const std::map<std::string, PrefValue> readable = PlainRead(File("prefs.db"));
+        Relaunch();
+        for (const auto& [key, value] : readable) ASSERT_EQ(Prefs::Find(key), value) << key << " in round " << round;
+        if (const auto notice = PlayerNotices::Take()) {
+            EXPECT_TRUE(ReadFile(File("prefs.db.damaged")) == bytes);
+            salvaged += notice->find("some progress") != std::string::npos;
+        }
+    }
+    // Most rounds damage the file, and most of those leave something to keep.
+    EXPECT_GT(salvaged, 10);
 }
 
 TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {

@@ -1,11 +1,12 @@
 // Whatever a saved value has become, the game starts, says what it reset, keeps the other values and can be played.
+#include <numeric>
 #include <random>
 
 #include "engine/assets/files.h"
 #include "engine/storage/prefs_database.h"
 #include "play/park.h"
 #include "play/saves.h"
-#include "support/damage.h"
+#include "support/save_file.h"
 
 namespace quindle {
 namespace {
@@ -255,6 +256,8 @@ PrefTable PlayedSave(Game& game) {
     return PrefsDatabase(game.folder() / "prefs.db").ReadAll();
 }
 
+// The index gives the row its sound name. Nothing in the file tells which of the two copies of the name is damaged,
+// so the row's own stands too.
 TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
     Game game;
     const PrefTable sound = PlayedSave(game);
@@ -262,10 +265,12 @@ TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
     FlipInTable(game.folder() / "prefs.db", "coin_cnt_big", 3 * 8 + 2);
     EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
     const std::string log = game.Do("log").Dump();
-    EXPECT_THAT(
-        log, testing::HasSubstr(fmt::format("{} keys of the damaged save were kept and none was lost", sound.size())));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("{} keys of the damaged save were kept and none was lost",
+                                                    sound.size() + 1)));
     game.Kill();
-    EXPECT_EQ(PrefsDatabase(game.folder() / "prefs.db").ReadAll(), sound);
+    PrefTable expected = sound;
+    expected.emplace("coij_cnt_big", sound.at("coin_cnt_big"));
+    EXPECT_EQ(PrefsDatabase(game.folder() / "prefs.db").ReadAll(), expected);
     EXPECT_EQ(game.Boot()["money"], AsJson(sound.at("coin_cnt_big")));
 }
 
@@ -290,6 +295,109 @@ TEST(DamagedTable, RandomBitFlipsKeepWhatALookupByNameReads) {
             EXPECT_EQ(game.Pref(key), AsJson(sound.at(key))) << key << " in round " << round;
         game.Kill();
     }
+}
+
+// The number of names lost that the log of the launch gives.
+int LostIn(const std::string& log) {
+    const size_t summary = log.find(" of the damaged save ");
+    if (summary == std::string::npos) {
+        ADD_FAILURE() << "the log does not say what was lost: " << log;
+        return 0;
+    }
+    const size_t lost = log.find(" and ", summary) + 5;
+    return log.compare(lost, 4, "none") == 0 ? 0 : std::stoi(log.substr(lost));
+}
+
+// A damage at random anywhere in the file, judged against what the game wrote and the damaged file's own rows.
+void DamageAnywhere(std::string& bytes, std::mt19937& chance) {
+    const int pages = static_cast<int>(bytes.size() / kSavePageSize);
+    const int page = std::uniform_int_distribution<int>(1, pages)(chance);
+    std::vector<int> every(pages);
+    std::iota(every.begin(), every.end(), 1);
+    switch (std::uniform_int_distribution<int>(0, 3)(chance)) {
+        case 0:
+            FlipBits(bytes, every, 1, chance);
+            break;
+        case 1:
+            FlipBits(bytes, every, std::uniform_int_distribution<int>(2, 12)(chance), chance);
+            break;
+        case 2:
+            bytes.replace((page - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
+            break;
+        default:
+            for (int at = 0; at < kSavePageSize; ++at) bytes[(page - 1) * kSavePageSize + at] = static_cast<char>(chance());
+    }
+}
+
+TEST(DamagedTable, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatWasLost) {
+    Game game;
+    game.Do("play game 1800");
+    game.Quit();
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    const PrefTable sound = PrefsDatabase(save).ReadAll();
+    const std::vector<int64_t> rowids = Rowids(save);
+    const std::string soundBytes = ReadFile(save).value();
+    std::vector<int> index;
+    for (const auto& [page, type] : SaveFile(save).Pages(kKeyIndex)) index.push_back(page);
+    std::mt19937 chance(1800);
+    // Forty anywhere, then twenty in the key index alone, whose damage once gave keys the values of others.
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        std::string bytes = soundBytes;
+        if (round < 40) {
+            DamageAnywhere(bytes, chance);
+        } else {
+            FlipBits(bytes, index, std::uniform_int_distribution<int>(1, 8)(chance), chance);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
+            if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
+        }
+        WriteFile(save, bytes);
+        const std::string log = game.Do("log").Dump();
+        game.Quit();
+        if (!std::filesystem::exists(game.folder() / "prefs.db.damaged")) continue;
+        const PrefTable kept = PrefsDatabase(save).ReadAll();
+        ExpectHonestSalvage(kept, LostIn(log), sound, game.folder() / "prefs.db.damaged", rowids);
+    }
+}
+
+// The index gives the money the row of another key: each keeps its own.
+TEST(DamagedTable, AnIndexEntryLeadingToAnotherKeysRowIsIgnored) {
+    Game game;
+    const PrefTable sound = PlayedSave(game);
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    std::map<int64_t, std::string> keyAt;
+    const Rows rows = SaveFile(save).Query("SELECT rowid, key FROM prefs").value();
+    for (const auto& row : rows) {
+        keyAt[std::get<int64_t>(*row[0])] = std::get<std::string>(*row[1]);
+    }
+    std::string bytes = ReadFile(save).value();
+    const int indexPage = SaveFile(save).Pages(kKeyIndex).front().first;
+    // An entry is its header (its length, the name's type, the rowid's type), the name, and the rowid in as many
+    // bytes as its type says.
+    const size_t name = bytes.find("coin_cnt_big", (indexPage - 1) * kSavePageSize);
+    ASSERT_LT(name, static_cast<size_t>(indexPage) * kSavePageSize);
+    const int width = bytes[name - 1];
+    ASSERT_TRUE(width >= 1 && width <= 4);
+    const auto rowidAt = [&](size_t at) {
+        int64_t rowid = 0;
+        for (int i = 0; i < width; ++i) rowid = rowid << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return rowid;
+    };
+    const size_t rowid = name + std::string_view("coin_cnt_big").size();
+    ASSERT_EQ(keyAt.at(rowidAt(rowid)), "coin_cnt_big");
+    // Another key whose rowid is as wide.
+    const auto other = std::ranges::find_if(keyAt, [&](const auto& row) {
+        return row.second != "coin_cnt_big" && row.first >= (int64_t{1} << (8 * width - 9)) &&
+               row.first < (int64_t{1} << (8 * width - 1));
+    });
+    ASSERT_NE(other, keyAt.end());
+    for (int i = 0; i < width; ++i) bytes[rowid + i] = static_cast<char>(other->first >> (8 * (width - 1 - i)));
+    WriteFile(save, bytes);
+
+    EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
+    EXPECT_EQ(game.Pref(other->second), AsJson(sound.at(other->second)));
+    EXPECT_THAT(game.Do("log").Dump(), testing::HasSubstr("none was lost"));
 }
 
 }  // namespace

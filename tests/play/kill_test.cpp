@@ -1,4 +1,7 @@
 // The process is killed while it runs at full speed, so it also dies in the middle of launching and of saving.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -6,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/prefs_database.h"
 #include "play/saves.h"
+#include "support/save_file.h"
 
 namespace quindle {
 namespace {
@@ -98,6 +102,88 @@ TEST(Killed, TwentyTimesAsADamagedSaveIsSetAside) {
         EXPECT_TRUE(ReadFile(game.folder() / "prefs.db.damaged") == damaged);
     }
 }
+
+// The calls of a launch at which it is killed in turn, the first time it makes one, then the second, and so on.
+constexpr const char* kCallsAtRisk[] = {"rename", "renameat", "renameat2", "unlink", "unlinkat", "fsync", "fdatasync"};
+// More than a launch makes of any.
+constexpr int kMostCalls = 100;
+
+enum class Journal { Rollback, Wal };
+
+void PrintTo(Journal journal, std::ostream* out) {
+    *out << (journal == Journal::Wal ? "Wal" : "Rollback");
+}
+
+// Whether `call` can be made to kill a program here.
+bool CanKill() {
+    return std::system("strace -f -qq -o /dev/null -e trace=exit_group -e inject=exit_group:signal=KILL true 2>/dev/null") != 0 &&
+           std::system("strace -V >/dev/null 2>&1") == 0;
+}
+
+// Launches the game on the folder, killed at the `when`th `call`. Answers whether it was killed.
+bool LaunchKilledAt(const std::filesystem::path& folder, const char* call, int when) {
+    const std::string command = fmt::format(
+        "echo 'step 0\nquit' | strace -f -qq -o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1} "
+        "{2} --data-dir {3} >/dev/null 2>&1",
+        call, when, (ProgramFolder() / "quindle-drive").string(), folder.string());
+    const int status = std::system(command.c_str());
+    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+using KilledWhileSalvaging = testing::TestWithParam<Journal>;
+
+// Whatever call the launch is killed at, the next launch keeps every row that read, the newest in a WAL journal too,
+// and the damaged save stays aside as it was found.
+TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkOrSyncLosesNothingThatRead) {
+    if (!CanKill()) GTEST_SKIP() << "strace cannot kill a program here";
+    Game game;
+    game.Do("play game 300");
+    game.Quit();
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    PrefTable written = PrefsDatabase(save).ReadAll();
+    // Found first: a connection that closes last folds the WAL journal into the file.
+    const int indexPage = SaveFile(save).Pages(kKeyIndex).front().first;
+    if (GetParam() == Journal::Wal) {
+        SaveFile db(save);
+        db.Run("PRAGMA journal_mode = WAL");
+        ASSERT_EQ(sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        // Only in the journal: the key index, which the damage below hits, is not rewritten.
+        db.Run("UPDATE prefs SET value = '999999' WHERE key = 'coin_cnt_big'");
+        written["coin_cnt_big"] = "999999";
+    }
+    std::string bytes = ReadFile(save).value();
+    bytes.replace((indexPage - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
+    WriteFile(save, bytes);
+    std::map<std::string, std::string> damaged;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
+        if (entry.path().filename().string().starts_with("prefs.db"))
+            damaged[entry.path().filename()] = ReadFile(entry.path()).value();
+    }
+    ASSERT_EQ(damaged.contains("prefs.db-wal"), GetParam() == Journal::Wal);
+
+    int kills = 0;
+    for (const char* call : kCallsAtRisk) {
+        for (int when = 1; when <= kMostCalls; ++when) {
+            SCOPED_TRACE(fmt::format("killed at {} {}", call, when));
+            for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
+                if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove_all(entry.path());
+            }
+            for (const auto& [name, content] : damaged) WriteFile(game.folder() / name, content);
+            const bool killed = LaunchKilledAt(game.folder(), call, when);
+            kills += killed;
+            for (const auto& [key, value] : written) {
+                EXPECT_EQ(game.Pref(key), std::visit([](const auto& held) { return Json(held); }, value)) << key;
+            }
+            game.Kill();
+            EXPECT_TRUE(ReadFile(game.folder() / "prefs.db.damaged") == damaged.at("prefs.db"));
+            if (!killed) break;
+        }
+    }
+    // Every launch salvages, so that each call is made.
+    EXPECT_GT(kills, 10);
+}
+INSTANTIATE_TEST_SUITE_P(Killed, KilledWhileSalvaging, testing::Values(Journal::Rollback, Journal::Wal),
+                         testing::PrintToStringParamName());
 
 TEST(LongKilled, AHundredTimesFromAFreshSave) {
     KillAgainAndAgain(Stage::Fresh, 100);

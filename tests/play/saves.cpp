@@ -1,7 +1,5 @@
 #include "play/saves.h"
 
-#include <sqlite3.h>
-
 #include "engine/assets/files.h"
 #include "play/park.h"
 
@@ -76,66 +74,6 @@ void ExpectToCarryOn(Game& game) {
     const Json after = game.Do("play game {}", kRoundSeconds);
     EXPECT_GT(after["level"].AsInt(), before["level"].AsInt()) << before.Dump() << "\n" << after.Dump();
     ExpectNoErrors(game);
-}
-
-namespace {
-
-constexpr int kPageSize = 4096;
-
-// A statement of SQLite's own interface on a file opened only for reading.
-class Query {
-public:
-    Query(const std::filesystem::path& file, const char* sql) {
-        sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_prepare_v2(_db, sql, -1, &_statement, nullptr);
-    }
-    Query(const Query&) = delete;
-    ~Query() {
-        sqlite3_finalize(_statement);
-        sqlite3_close(_db);
-    }
-    sqlite3_stmt* get() const { return _statement; }
-
-private:
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _statement = nullptr;
-};
-
-}  // namespace
-
-std::vector<int> TablePages(const std::filesystem::path& save) {
-    const Query pages(save, "SELECT pageno FROM dbstat WHERE name = 'prefs' ORDER BY path");
-    std::vector<int> numbers;
-    while (sqlite3_step(pages.get()) == SQLITE_ROW) numbers.push_back(sqlite3_column_int(pages.get(), 0));
-    return numbers;
-}
-
-void FlipInTable(const std::filesystem::path& save, std::string_view text, int bit) {
-    std::string bytes = ReadFile(save).value();
-    for (const int page : TablePages(save)) {
-        const size_t at = bytes.find(text, (page - 1) * kPageSize);
-        if (at + text.size() > static_cast<size_t>(page) * kPageSize) continue;
-        bytes[at + bit / 8] ^= static_cast<char>(1 << bit % 8);
-        WriteFile(save, bytes);
-        return;
-    }
-    throw ContentError("no page of the table holds {}", text);
-}
-
-std::optional<PrefValue> LookUp(const std::filesystem::path& save, const std::string& key) {
-    const Query lookup(save, "SELECT value FROM prefs WHERE key = ?1");
-    sqlite3_bind_text(lookup.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(lookup.get()) != SQLITE_ROW) return std::nullopt;
-    switch (sqlite3_column_type(lookup.get(), 0)) {
-        case SQLITE_INTEGER:
-            return int64_t{sqlite3_column_int64(lookup.get(), 0)};
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(lookup.get(), 0);
-        case SQLITE_TEXT:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(lookup.get(), 0)));
-        default:
-            return std::nullopt;
-    }
 }
 
 void PrintTo(Stage stage, std::ostream* out) {

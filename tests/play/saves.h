@@ -21,11 +21,4 @@ void ExpectNoErrors(Game& game);
 
 void PrintTo(Stage stage, std::ostream* out);
 
-// The pages of the save's table, not of its index.
-std::vector<int> TablePages(const std::filesystem::path& save);
-// Flips one bit of the file inside the first `text` that a page of the table holds.
-void FlipInTable(const std::filesystem::path& save, std::string_view text, int bit);
-// What a lookup by name finds in a save, damaged or not; nothing when it fails or finds nothing.
-std::optional<PrefValue> LookUp(const std::filesystem::path& save, const std::string& key);
-
 }  // namespace quindle

@@ -1,5 +1,7 @@
 #include "support/damage.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace quindle {
@@ -19,14 +21,6 @@ size_t ReadLittle(const std::string& bytes, size_t at, size_t size) {
 }
 
 }  // namespace
-
-void FlipBits(std::string& bytes, std::span<const int> pages, int count, std::mt19937& chance) {
-    for (int flip = 0; flip < count; ++flip) {
-        const int page = pages[std::uniform_int_distribution<size_t>(0, pages.size() - 1)(chance)];
-        bytes[(page - 1) * kSavePageSize + std::uniform_int_distribution<int>(0, kSavePageSize - 1)(chance)] ^=
-            static_cast<char>(1 << std::uniform_int_distribution<int>(0, 7)(chance));
-    }
-}
 
 void FlipNameBit(std::string& zip, std::string_view name) {
     const size_t end = zip.rfind(kDirectoryEnd);

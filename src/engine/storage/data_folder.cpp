@@ -64,7 +64,7 @@ Json ReadSettings(const fs::path& file) {
     }
 }
 
-// The save's journal is made beside it and a damaged save is moved aside, so a folder that cannot be written to
+// The save's journal is made beside it and a damaged save is copied aside, so a folder that cannot be written to
 // would fail every save, and could let SQLite play a journal back into prefs.db before failing. It is refused before
 // the save is opened.
 void RequireWritable(const fs::path& folder) {

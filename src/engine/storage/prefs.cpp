@@ -54,69 +54,154 @@ void Load(const fs::path& file) {
 
 // The files beside a save that belong to it.
 constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
+// The salvage builds the new save under the first name and, once it is whole, renames it to the second; a launch
+// that finds the second finishes what one that died left undone.
+constexpr std::string_view kBuilding = ".new";
+constexpr std::string_view kBuilt = ".salvaged";
+constexpr std::string_view kPartial = ".partial";
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return file.string() + std::string(suffix);
 }
 
-void Sync(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw fs::filesystem_error("cannot be opened", path, std::error_code(errno, std::generic_category()));
-    }
-    const int failed = fsync(descriptor);
-    close(descriptor);
-    if (failed != 0) {
-        throw fs::filesystem_error("cannot be synced", path, std::error_code(errno, std::generic_category()));
-    }
+fs::filesystem_error SystemError(const char* what, const fs::path& path, int error = errno) {
+    return fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
 
-// The copy at `to` is whole or absent, whenever the process dies.
+void Sync(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw SystemError("cannot be opened", path);
+    const int failed = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (failed != 0) throw SystemError("cannot be synced", path, error);
+}
+
+void SyncFolderOf(const fs::path& file) {
+    Sync(fs::absolute(file).parent_path());
+}
+
+// Whatever stands at a name of the salvage's own goes, a link or a folder included, and nothing it points to.
+void Clear(const fs::path& path) {
+    fs::remove_all(path);
+}
+
+// A new file, whatever stood at that name: never one that a link points to.
+int CreateNew(const fs::path& path) {
+    Clear(path);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) throw SystemError("cannot be made", path);
+    return descriptor;
+}
+
+void WriteWhole(int descriptor, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw SystemError("cannot be written", path);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    if (fsync(descriptor) != 0) throw SystemError("cannot be synced", path);
+}
+
+// The copy at `to` is whole or absent, whenever the process dies; a copy that fails leaves nothing behind.
 void CopyWhole(const fs::path& from, const fs::path& to) {
-    const fs::path partial = WithSuffix(to, ".partial");
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
-    Sync(partial);
+    const std::optional<std::string> bytes = ReadFile(from);
+    if (!bytes) throw SystemError("cannot be read", from, EIO);
+    const fs::path partial = WithSuffix(to, kPartial);
+    const int descriptor = CreateNew(partial);
+    try {
+        WriteWhole(descriptor, *bytes, partial);
+    } catch (...) {
+        close(descriptor);
+        fs::remove(partial);
+        throw;
+    }
+    close(descriptor);
     fs::rename(partial, to);
 }
 
-// Copies `file` and its journals, as they are, to the first name that no earlier damaged save has taken, or finds
-// the copy that a launch killed before it replaced the file had made already. The file stays where it is.
+// Where SQLite keeps the journal of `file`: beside the file itself, also when the save is a link to it.
+fs::path JournalOf(const fs::path& file, const char* journal) {
+    std::error_code unresolved;
+    const fs::path resolved = fs::canonical(file, unresolved);
+    return WithSuffix(unresolved ? file : resolved, journal);
+}
+
+bool Exists(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+// Copies `file` and its journals, as they are, to the first name that nothing stands at, or finds the copy that a
+// launch killed before it replaced the file had made already. The file stays where it is.
 fs::path SetAside(const fs::path& file) {
     const std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) throw fs::filesystem_error("cannot be read", file, std::make_error_code(std::errc::io_error));
+    if (!bytes) throw SystemError("cannot be read", file, EIO);
     fs::path aside = WithSuffix(file, ".damaged");
-    for (int copy = 2; fs::exists(aside); ++copy) {
-        if (ReadFile(aside) == bytes) return aside;
+    for (int copy = 2; Exists(aside); ++copy) {
+        if (fs::is_regular_file(fs::symlink_status(aside)) && ReadFile(aside) == bytes) return aside;
         aside = fmt::format("{}.damaged-{}", file.string(), copy);
     }
-    for (const char* journal : kJournals) {
-        if (fs::exists(WithSuffix(file, journal))) {
-            CopyWhole(WithSuffix(file, journal), WithSuffix(aside, journal));
-        } else {
-            fs::remove(WithSuffix(aside, journal));
+    try {
+        for (const char* journal : kJournals) {
+            Clear(WithSuffix(aside, journal));
+            if (fs::exists(JournalOf(file, journal))) CopyWhole(JournalOf(file, journal), WithSuffix(aside, journal));
         }
+        // Last, so that the name stands for a whole copy.
+        CopyWhole(file, aside);
+    } catch (const fs::filesystem_error&) {
+        // Copies of journals with no copy of their file would only be in the way.
+        std::error_code ignored;
+        for (const char* journal : kJournals) fs::remove(WithSuffix(aside, journal), ignored);
+        throw;
     }
-    // Last, so that the name stands for a whole copy.
-    CopyWhole(file, aside);
-    Sync(fs::absolute(file).parent_path());
+    SyncFolderOf(file);
     return aside;
 }
 
-// Builds the new save beside the damaged one and puts it in its place in one rename: a launch that dies at any
-// moment leaves either the damaged file, to be salvaged again, or the new save.
+// Puts the whole new save in place of the damaged one. The damaged save's journals go first: they have their copies
+// aside, and beside the new save they would be taken for its own.
+void PutInPlace(const fs::path& file) {
+    for (const char* journal : kJournals) fs::remove(WithSuffix(file, journal));
+    fs::rename(WithSuffix(file, kBuilt), file);
+    SyncFolderOf(file);
+}
+
+// Builds the new save beside the damaged one and puts it in place: a launch that dies at any moment leaves the
+// damaged file with its journals, to be salvaged again, or the whole new save, to be put in place.
 void ReplaceWith(const fs::path& file, const PrefTable& values) {
-    const fs::path fresh = WithSuffix(file, ".new");
+    const fs::path building = WithSuffix(file, kBuilding);
     // Left by a launch that died while it wrote; its journal would be played back into the new file.
-    fs::remove(WithSuffix(fresh, "-journal"));
-    fs::remove(fresh);
+    Clear(WithSuffix(building, "-journal"));
+    close(CreateNew(building));
     PrefKeys keys;
     for (const auto& [key, value] : values) keys.insert(key);
-    // The table is made even when nothing is kept, so that the next launch finds a sound save.
-    PrefsDatabase(fresh).Write(values, keys);
-    // They have their copies aside, and beside the new save they would be taken for its own.
-    for (const char* journal : kJournals) fs::remove(WithSuffix(file, journal));
-    fs::rename(fresh, file);
-    Sync(fs::absolute(file).parent_path());
+    try {
+        // The table is made even when nothing is kept, so that the next launch finds a sound save.
+        PrefsDatabase(building).Write(values, keys);
+    } catch (const DatabaseError&) {
+        std::error_code ignored;
+        fs::remove(building, ignored);
+        fs::remove(WithSuffix(building, "-journal"), ignored);
+        throw;
+    }
+    fs::rename(building, WithSuffix(file, kBuilt));
+    SyncFolderOf(file);
+    PutInPlace(file);
+}
+
+// What a launch that died during a salvage left: the new save when it was whole, and the files it was building.
+bool FinishCutShortSalvage(const fs::path& file) {
+    const fs::path built = WithSuffix(file, kBuilt);
+    const bool isWhole = fs::is_regular_file(fs::symlink_status(built));
+    if (isWhole) {
+        PutInPlace(file);
+    } else {
+        Clear(built);
+    }
+    Clear(WithSuffix(file, kBuilding));
+    Clear(WithSuffix(WithSuffix(file, kBuilding), "-journal"));
+    return isWhole;
 }
 
 // "No key", "1 key", "29 keys".
@@ -133,11 +218,18 @@ std::string Summary(const SalvagedPrefs& salvaged) {
 }
 
 void LoadOrSetAside(const fs::path& file) {
+    if (FinishCutShortSalvage(file)) {
+        Log::Error("The salvage of the damaged save {} was cut short; the save it had built is now in place",
+                   file.string());
+        Load(file);
+        PlayerNotices::Post(store().values.empty() ? kDamagedNotice : kSalvagedNotice);
+        return;
+    }
     try {
         Load(file);
         return;
     } catch (const DatabaseError& error) {
-        if (!error.isDamage || !fs::is_regular_file(file)) throw;
+        if (error.kind != DatabaseError::Kind::Damage || !fs::is_regular_file(file)) throw;
         Log::Error("The save {} cannot be read ({})", file.string(), error.what());
     }
     const fs::path aside = SetAside(file);
@@ -149,16 +241,45 @@ void LoadOrSetAside(const fs::path& file) {
     PlayerNotices::Post(salvaged.values.empty() ? kDamagedNotice : kSalvagedNotice);
 }
 
+// The kind of a failure of the file system, as of one of SQLite's.
+std::optional<DatabaseError::Kind> KindOf(const std::runtime_error& error) {
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) return database->kind;
+    const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!system) return std::nullopt;
+    switch (system->code().value()) {
+        case ENOSPC:
+        case EDQUOT:
+            return DatabaseError::Kind::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return DatabaseError::Kind::NoAccess;
+        case EIO:
+            return DatabaseError::Kind::Disk;
+        default:
+            return std::nullopt;
+    }
+}
+
 // One sentence for the player: what the file is, and what to look at.
 std::string Refusal(const fs::path& file, const std::runtime_error& error) {
-    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    using Kind = DatabaseError::Kind;
     const char* advice = "check the disk and start the game again";
-    if (database && database->kind == DatabaseError::Kind::NoAccess) {
-        advice = "check that it is a file, not a folder, and that you may read and write it";
-    } else if (database && database->kind == DatabaseError::Kind::Busy) {
-        advice = "check that no other program is using it, then start the game again";
-    } else if (database && database->kind == DatabaseError::Kind::Disk) {
-        advice = "the disk may be full or failing: check it, then start the game again";
+    switch (KindOf(error).value_or(Kind::Damage)) {
+        case Kind::NoAccess:
+            advice = "check that it is a file, not a folder, and that you may read and write it";
+            break;
+        case Kind::Busy:
+            advice = "check that no other program is using it, then start the game again";
+            break;
+        case Kind::Full:
+            advice = "the disk is full: make room on it, then start the game again";
+            break;
+        case Kind::Disk:
+            advice = "the disk may be failing: check it, then start the game again";
+            break;
+        case Kind::Damage:
+            break;
     }
     return fmt::format("The save {} cannot be opened ({}): {}.", file.string(), error.what(), advice);
 }

@@ -35,7 +35,8 @@ public:
     static bool Save();
     static bool lastSaveFailed();
 
-    // Replaces the values in memory by those of `file`. A damaged file is moved aside and the store starts empty.
+    // Replaces the values in memory by those of `file`. A damaged file is copied aside and replaced by what can still
+    // be read of it.
     // Throws StorageError when the file may be sound but cannot be used just now.
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the file and empties the store. Returns whether the save succeeded.

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 #include <optional>
+#include <span>
 
 namespace quindle {
 namespace {
@@ -30,6 +33,8 @@ Kind KindOf(int code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Kind::Busy;
+        case SQLITE_FULL:
+            return Kind::Full;
         default:
             return Kind::Disk;
     }
@@ -70,6 +75,7 @@ public:
     void Reset() { sqlite3_reset(_handle); }
 
     int64_t Integer(int column) { return sqlite3_column_int64(_handle, column); }
+    int Type(int column) { return sqlite3_column_type(_handle, column); }
 
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
@@ -124,25 +130,47 @@ std::string ReadOnlyUri(const fs::path& file) {
     return uri + "?mode=ro";
 }
 
-// Interrupts every statement of the salvage once its time is up.
+// The salvage's time: the file is read for the first three quarters of it, and what was read is sorted out in the
+// rest. Every statement is interrupted once the reading time is up.
 class Deadline {
 public:
-    Deadline(sqlite3* db, std::chrono::steady_clock::duration time) : _end(std::chrono::steady_clock::now() + time) {
-        sqlite3_progress_handler(db, kStepsBetweenClockReads, &Deadline::IsOver, this);
+    Deadline(sqlite3* db, std::chrono::steady_clock::duration time)
+        : _readingEnd(std::chrono::steady_clock::now() + time * 3 / 4), _end(_readingEnd + time / 4) {
+        sqlite3_progress_handler(db, kStepsBetweenClockReads, &Deadline::IsReadingOver, this);
     }
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 
+    bool isReadingOver() const { return std::chrono::steady_clock::now() >= _readingEnd; }
     bool isOver() const { return std::chrono::steady_clock::now() >= _end; }
 
 private:
     static constexpr int kStepsBetweenClockReads = 1000;
-    static int IsOver(void* deadline) { return static_cast<Deadline*>(deadline)->isOver(); }
+    static int IsReadingOver(void* deadline) { return static_cast<Deadline*>(deadline)->isReadingOver(); }
 
+    std::chrono::steady_clock::time_point _readingEnd;
     std::chrono::steady_clock::time_point _end;
 };
 
 enum class Seek { Row, End, Fails };
+
+// One row of the table as it reads. A name that is not a text cannot be read as one.
+struct Row {
+    int64_t rowid = 0;
+    std::optional<std::string> name;
+    std::optional<PrefValue> value;
+
+    // Damage can give two rows one rowid, and a walk that seeks past damage can meet a row twice.
+    auto operator<=>(const Row&) const = default;
+};
+
+// An entry of the key index.
+struct Entry {
+    std::string name;
+    int64_t rowid = 0;
+
+    auto operator<=>(const Entry&) const = default;
+};
 
 class Salvager {
 public:
@@ -151,22 +179,43 @@ public:
 
     void Run() {
         const bool isTableWhole = WalkTable();
+        Settle();
         const bool isIndexWhole = ReadIndex();
-        Decide();
-        _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isOver();
+        ReadRowsThatTheIndexGives();
+        Settle();
+        SortOut();
+        KeepOwnNames();
+        KeepNamesThatOnlyTheIndexKnows();
+        CountLost();
+        _salvaged.isPartial = (!isTableWhole && !isIndexWhole) || _deadline.isReadingOver();
     }
 
 private:
+    // From the columns rowid, key and value.
+    void Take(Statement& rows) {
+        Row& row = _rows.emplace_back(Row{.rowid = rows.Integer(0)});
+        if (rows.Type(1) == SQLITE_TEXT) row.name = rows.Text(1);
+        row.value = rows.Value(2);
+    }
+
+    // Sorts the rows by rowid, each once.
+    void Settle() {
+        std::ranges::sort(_rows);
+        const auto repeated = std::ranges::unique(_rows);
+        _rows.erase(repeated.begin(), repeated.end());
+    }
+
+    std::span<const Row> RowsAt(int64_t rowid) const {
+        return std::ranges::equal_range(_rows, rowid, {}, &Row::rowid);
+    }
+
     // Reads the rows of `rows` (rowid, key, value) until its end or the first that fails. Answers whether it reached
     // the end; `last` is the rowid of the last row read.
     bool TakeRows(Statement& rows, std::optional<int64_t>& last) {
         try {
             while (rows.NextRow()) {
                 last = rows.Integer(0);
-                if (auto value = rows.Value(2)) {
-                    _walked.emplace(*last, std::move(*value));
-                    _walkedRowids.emplace(rows.Text(1), *last);
-                }
+                Take(rows);
             }
             return true;
         } catch (const DatabaseError&) {
@@ -189,7 +238,7 @@ private:
     // sound page, so the walk goes on from the first rowid whose seek does not fail.
     void SeekPastDamage(int64_t from) {
         Statement rows(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
-        for (std::optional<int64_t> next = from; next && !_deadline.isOver();) {
+        for (std::optional<int64_t> next = from; next && !_deadline.isReadingOver();) {
             std::optional<int64_t> last;
             rows.Bind(1, *next);
             const bool isAtEnd = TakeRows(rows, last);
@@ -215,10 +264,10 @@ private:
         for (int64_t step = 1;; step = step > kMax / 2 ? kMax : step * 2) {
             high = low > kMax - step ? kMax : low + step;
             if (SeekFrom(high) != Seek::Fails) break;
-            if (high == kMax || _deadline.isOver()) return std::nullopt;
+            if (high == kMax || _deadline.isReadingOver()) return std::nullopt;
             low = high;
         }
-        while (high - low > 1 && !_deadline.isOver()) {
+        while (high - low > 1 && !_deadline.isReadingOver()) {
             const int64_t middle = low + (high - low) / 2;
             (SeekFrom(middle) == Seek::Fails ? low : high) = middle;
         }
@@ -241,13 +290,14 @@ private:
         return seek;
     }
 
-    // Answers whether it read every name.
-    bool ReadIndex() {
+    // Reads the index's entries in the order of their names until the end or the first that fails. Answers whether
+    // it reached the end; `last` is the last name read.
+    bool TakeEntries(Statement& entries, std::optional<std::string>& last) {
         try {
-            Statement names(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
-            while (names.NextRow()) {
-                _indexRowids.emplace(names.Text(0), names.Integer(1));
-                _indexNames.emplace(names.Integer(1), names.Text(0));
+            while (entries.NextRow()) {
+                if (entries.Type(0) != SQLITE_TEXT) continue;
+                last = entries.Text(0);
+                _entries.push_back({*last, entries.Integer(1)});
             }
             return true;
         } catch (const DatabaseError&) {
@@ -255,68 +305,149 @@ private:
         }
     }
 
-    // What a lookup by the name finds is the truth for that name. Failing that, the row that the index gives the name,
-    // or else a row that the walk read under it, unless the index gives that row another name.
-    void Decide() {
-        std::optional<Statement> byName;
+    // Answers whether it read every entry. Past a damaged page of the index, it goes on from each name of the table
+    // that sorts after the last entry read, so that a damaged page costs the index only its own entries.
+    bool ReadIndex() {
         try {
-            byName.emplace(_db, "SELECT value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key = ?1");
+            std::optional<std::string> last;
+            Statement all(_db, "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
+            if (TakeEntries(all, last)) return true;
+            std::set<std::string_view> names;
+            for (const Row& row : _rows) {
+                if (row.name) names.insert(*row.name);
+            }
+            Statement from(_db,
+                           "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ?1 "
+                           "ORDER BY key");
+                for (auto next = last ? names.upper_bound(*last) : names.begin();
+                 next != names.end() && !_deadline.isReadingOver(); next = names.upper_bound(*last)) {
+                // Bound as it is: the statement reads it until it is reset.
+                const std::string seek(*next);
+                last = seek;
+                from.Bind(1, seek);
+                const bool isAtEnd = TakeEntries(from, last);
+                from.Reset();
+                if (isAtEnd) break;
+            }
         } catch (const DatabaseError&) {
         }
-        PrefKeys names;
-        for (const auto& [key, rowid] : _indexRowids) names.insert(key);
-        for (const auto& [key, rowid] : _walkedRowids) names.insert(key);
-        for (const std::string& key : names) {
-            const Found found = byName && !_deadline.isOver() ? LookUp(*byName, key) : Found::Fails;
-            if (found == Found::Value) continue;
-            if (const PrefValue* row = RowOf(key)) {
-                _salvaged.values.emplace(key, *row);
-            } else if (found == Found::Fails || _indexRowids.contains(key)) {
-                ++_salvaged.lost;
+        return false;
+    }
+
+    // The rows that the index names but the walk did not reach, each read by its rowid through the table alone.
+    void ReadRowsThatTheIndexGives() {
+        std::optional<Statement> byRowid;
+        for (const auto& [name, rowid] : _entries) {
+            if (!RowsAt(rowid).empty() || _deadline.isReadingOver()) continue;
+            try {
+                if (!byRowid) byRowid.emplace(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
+                byRowid->Bind(1, rowid);
+                if (byRowid->NextRow()) Take(*byRowid);
+            } catch (const DatabaseError&) {
             }
+            if (byRowid) byRowid->Reset();
         }
     }
 
-    const PrefValue* RowOf(const std::string& key) const {
-        if (const auto indexed = _indexRowids.find(key); indexed != _indexRowids.end()) {
-            if (const auto row = _walked.find(indexed->second); row != _walked.end()) return &row->second;
+    // The rows that hold a name, and the index's entries, each in the order of their names.
+    void SortOut() {
+        for (const Row& row : _rows) {
+            if (row.name) _named.push_back(&row);
         }
-        const auto walked = _walkedRowids.find(key);
-        if (walked == _walkedRowids.end()) return nullptr;
-        const auto named = _indexNames.find(walked->second);
-        return named == _indexNames.end() || named->second == key ? &_walked.at(walked->second) : nullptr;
+        std::ranges::sort(_named, {}, [](const Row* row) { return std::tie(*row->name, row->rowid); });
+        _byName = _entries;
+        std::ranges::sort(_byName);
     }
 
-    enum class Found { Value, Nothing, Fails };
+    std::span<const Row* const> Holders(std::string_view name) const {
+        return std::ranges::equal_range(_named, name, {}, [](const Row* row) { return std::string_view(*row->name); });
+    }
+    bool IsIndexed(std::string_view name) const {
+        return std::ranges::binary_search(_byName, name, {}, [](const Entry& entry) { return std::string_view(entry.name); });
+    }
+    bool IsIndexed(const std::string& name, int64_t rowid) const {
+        return std::ranges::binary_search(_byName, Entry{name, rowid});
+    }
 
-    Found LookUp(Statement& byName, const std::string& key) {
-        Found found = Found::Fails;
-        try {
-            byName.Bind(1, key);
-            found = Found::Nothing;
-            if (byName.NextRow()) {
-                if (auto value = byName.Value(0)) {
-                    _salvaged.values.emplace(key, std::move(*value));
-                    found = Found::Value;
+    // Every row that reads whole is kept under its own name. Of two rows with one name, the one that the index gives
+    // it wins, or else the first.
+    void KeepOwnNames() {
+        for (auto group = _named.begin(); group != _named.end() && !_deadline.isOver();) {
+            const std::string& name = *(*group)->name;
+            const auto end = std::find_if(group, _named.end(), [&](const Row* row) { return *row->name != name; });
+            const Row* chosen = nullptr;
+            for (auto row = group; row != end; ++row) {
+                if (!(*row)->value) continue;
+                if (IsIndexed(name, (*row)->rowid)) {
+                    chosen = *row;
+                    break;
+                }
+                if (!chosen) chosen = *row;
+            }
+            if (chosen) {
+                _salvaged.values.emplace_hint(_salvaged.values.end(), name, *chosen->value);
+                _keptFrom.push_back(chosen);
+            }
+            group = end;
+        }
+    }
+
+    // Whether the row is kept under its own name, and that name is the one that the index gives it.
+    bool OwnNameStands(const Row& row) const {
+        if (!row.name || !IsIndexed(*row.name, row.rowid)) return false;
+        const auto kept = std::ranges::lower_bound(_keptFrom, std::string_view(*row.name), {},
+                                                   [](const Row* from) { return std::string_view(*from->name); });
+        return kept != _keptFrom.end() && *kept == &row;
+    }
+
+    // The index gives a row its name only where the row's own name cannot stand: it is unreadable, or a name that the
+    // index gives no row (so most likely damaged), or another row's; and only a name that no readable row holds, from
+    // an entry that sorts between its neighbours, as a sound one does, and whose rowid leads to one such row alone.
+    void KeepNamesThatOnlyTheIndexKnows() {
+        for (size_t i = 0; i < _entries.size() && !_deadline.isOver(); ++i) {
+            const auto& [name, rowid] = _entries[i];
+            if (_salvaged.values.contains(name) || !Holders(name).empty()) continue;
+            const bool isInOrder =
+                (i == 0 || _entries[i - 1].name < name) && (i + 1 == _entries.size() || name < _entries[i + 1].name);
+            if (!isInOrder) continue;
+            const Row* named = nullptr;
+            int candidates = 0;
+            for (const Row& row : RowsAt(rowid)) {
+                if (row.value && !OwnNameStands(row)) {
+                    named = &row;
+                    ++candidates;
                 }
             }
-        } catch (const DatabaseError&) {
-            found = Found::Fails;
+            if (candidates == 1) _salvaged.values.emplace(name, *named->value);
         }
-        byName.Reset();
-        return found;
+    }
+
+    // Each name that a row or the index holds and that was not kept; a count cut short by the deadline is marked
+    // partial, as the salvage is then.
+    void CountLost() {
+        auto row = _named.begin();
+        auto entry = _byName.begin();
+        while ((row != _named.end() || entry != _byName.end()) && !_deadline.isOver()) {
+            const bool isRowFirst = entry == _byName.end() || (row != _named.end() && *(*row)->name < entry->name);
+            const std::string name = isRowFirst ? *(*row)->name : entry->name;
+            _salvaged.lost += !_salvaged.values.contains(name);
+            while (row != _named.end() && *(*row)->name == name) ++row;
+            while (entry != _byName.end() && entry->name == name) ++entry;
+        }
     }
 
     sqlite3* _db;
     Deadline _deadline;
     SalvagedPrefs& _salvaged;
     std::optional<Statement> _seek;
-    // The rows that the walk read by rowid, and the first rowid of each name.
-    std::map<int64_t, PrefValue> _walked;
-    std::map<std::string, int64_t, std::less<>> _walkedRowids;
-    // The index's entries both ways.
-    std::map<std::string, int64_t, std::less<>> _indexRowids;
-    std::map<int64_t, std::string> _indexNames;
+    // The rows read, by rowid once settled; the index's entries in the order read.
+    std::vector<Row> _rows;
+    std::vector<Entry> _entries;
+    // The rows that hold a name and the index's entries, each by name, and the rows kept under their own names, in
+    // the order of the names.
+    std::vector<const Row*> _named;
+    std::vector<Entry> _byName;
+    std::vector<const Row*> _keptFrom;
 };
 
 }  // namespace
@@ -331,7 +462,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) : _db(nullptr, s
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Until the file is known to be sound, closing must not fold a journal in WAL mode into it: a damaged file is
     // set aside as it was found.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 SalvagedPrefs PrefsDatabase::Salvage(const std::filesystem::path& file, std::chrono::steady_clock::duration time) {
@@ -353,7 +484,7 @@ PrefTable PrefsDatabase::ReadAll() {
     sqlite3* db = _db.get();
     Statement integrity(db, "PRAGMA integrity_check(1)");
     if (!integrity.NextRow() || integrity.Text(0) != "ok") throw DatabaseError(integrity.Text(0), Kind::Damage);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 
     // The table is made by the first save, so that the game can start on a full disk.
     PrefTable values;

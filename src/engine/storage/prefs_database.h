@@ -23,18 +23,17 @@ struct DatabaseError : std::runtime_error {
         Damage,    // The file's content is not a sound database of ours.
         NoAccess,  // The file may be sound, but it cannot be opened, or not for writing: a folder or a permission.
         Busy,      // A lock that will pass.
-        Disk,      // A full or failing disk.
+        Full,      // No room left on the disk.
+        Disk,      // A failing disk, or any other trouble of the system's.
     };
-    DatabaseError(const std::string& message, Kind kind)
-        : std::runtime_error(message), isDamage(kind == Kind::Damage), kind(kind) {}
-    bool isDamage;
+    DatabaseError(const std::string& message, Kind kind) : std::runtime_error(message), kind(kind) {}
     Kind kind;
 };
 
 // What could still be read from a damaged save.
 struct SalvagedPrefs {
     PrefTable values;
-    // Keys that the file still names but whose values could not be read.
+    // Names that the file still holds, in its table or in its key index, and that were not kept.
     int lost = 0;
     // Whether part of the file could not be walked, so that it may have held more keys than are counted.
     bool isPartial = false;
@@ -49,10 +48,10 @@ public:
     explicit PrefsDatabase(const std::filesystem::path& file);
 
     PrefTable ReadAll();
-    // Every key of prefs that can still be read from a damaged file, which is opened only for reading. Walks the
-    // table, seeking past each damaged part, and the key index. A name's value is what a lookup by that name finds,
-    // so a row whose name is damaged is kept under the name that the index gives it; when the lookup fails, the
-    // walk's value stands. Stops when `time` is up. Never throws: a file with nothing readable gives nothing.
+    // Every row of prefs that can still be read from a damaged file, which is opened only for reading. The table's
+    // rows are the truth and the key index only a hint: each row that reads whole by its rowid is kept under its own
+    // name, and the index only adds the name that it gives a row whose own name it does not know. Stops when `time`
+    // is up. Never throws: a file with nothing readable gives nothing.
     static SalvagedPrefs Salvage(const std::filesystem::path& file,
                                  std::chrono::steady_clock::duration time = kSalvageTime);
     // Stores the `changed` keys, deleting those that `values` lacks: all of them or none.

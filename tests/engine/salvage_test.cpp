@@ -165,6 +165,24 @@ const DamageCase kDamages[] = {
          bytes[entry + 8] = 0x2f;
      },
      false, 0, true},
+    // One row's name made another's: the index tells which of the two is that key's, and gives the other its own.
+    // The row of a lower rowid, so that it comes first.
+    {"KeyNameOfAnotherKey",
+     [](std::string& bytes, const Layout& at) {
+         const size_t page = (at.leaves[1] - 1) * kPageSize;
+         size_t name = bytes.find("key_", page);
+         while ((bytes[name + 6] - '0') % 2 != 0) name = bytes.find("key_", name + 1);
+         ASSERT_LT(name, page + kPageSize);
+         bytes[name + 6] ^= 0x01;
+     },
+     false, 0, true},
+    // The names of the rows lost with a late leaf of the table are read from the index past its first leaf.
+    {"LateLeafAndFirstIndexLeaf",
+     [](std::string& bytes, const Layout& at) {
+         Zero(bytes, at.leaves[at.leaves.size() - 2]);
+         Zero(bytes, at.indexLeaves.front());
+     },
+     true, {}, false},
     {"MiddleLeafAndIndex",
      [](std::string& bytes, const Layout& at) {
          Zero(bytes, at.leaves[at.leaves.size() / 2]);
@@ -562,12 +580,20 @@ void Fill(const fs::path& folder, size_t room) {
     close(file);
 }
 
-TEST_F(DamagedSave, OnAFullDiskIsRefusedAsFullAndLeavesItAsItWas) {
+// Where the disk fills up: with no room for the copy aside, or with room for it but not for the new save.
+struct FullDiskCase {
+    const char* name;
+    bool hasRoomForTheCopy;
+};
+
+class OnAFullDisk : public DamagedSave, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(OnAFullDisk, ADamagedSaveIsRefusedAsFullAndNothingHalfMadeIsLeft) {
     const std::optional<int> result = OnASmallDisk(_folder.path(), [&] {
         MakeDamagedSave(File("prefs.db"));
         const std::string bytes = Read(File("prefs.db"));
-        Fill(_folder.path(), 2 * kPageSize);
-        fs::remove(File("filler.kept"));
+        // The copy of the journal and of the file, and a little, but not a new save as well.
+        Fill(_folder.path(), GetParam().hasRoomForTheCopy ? bytes.size() + 3 * kPageSize : 2 * kPageSize);
         std::string refusal;
         try {
             DataFolder::Open(Folder());
@@ -575,16 +601,22 @@ TEST_F(DamagedSave, OnAFullDiskIsRefusedAsFullAndLeavesItAsItWas) {
             refusal = error.what();
         }
         fs::remove(File("filler"));
+        std::vector<std::string> expected{"prefs.db", "prefs.db-journal"};
+        if (GetParam().hasRoomForTheCopy) expected.insert(expected.end(), {"prefs.db.damaged", "prefs.db.damaged-journal"});
         const std::vector<std::string> files = Files();
         fmt::print(stderr, "{}\n{}\n", refusal, fmt::join(files, " "));
         return refusal.find("the disk is full") != std::string::npos && Read(File("prefs.db")) == bytes &&
-                       files == std::vector<std::string>{"prefs.db", "prefs.db-journal"}
+                       files == expected
                    ? 0
                    : 1;
     });
     if (!result) GTEST_SKIP() << "the system does not let a test make a disk of its own";
     EXPECT_EQ(*result, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Salvage, OnAFullDisk,
+                         ::testing::Values(FullDiskCase{"NoRoomForTheCopy", false}, FullDiskCase{"NoRoomForTheNewSave", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With the index whole, every row is kept as it reads, and every key that a lookup by its name still reads as it was
 // is kept so. A lookup may also read another key's row, whose rowid the damage gave it, so it is no judge of values.

@@ -142,10 +142,11 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
         }
         PrefKeys asked = names;
         for (const auto& [rowid, row] : rows) asked.insert(row.first);
-        const std::string lookup = fmt::format("SELECT value FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex);
+        // The index alone, without the row it leads to.
+        const std::string lookup = fmt::format("SELECT rowid FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex);
         for (const std::string& name : asked) {
             const auto found = db.Query(lookup.c_str(), name);
-            if (found && !found->empty()) indexed.emplace(name, found->front()[0]);
+            if (found && !found->empty()) indexNames.insert(name);
         }
     }
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
@@ -178,8 +179,7 @@ void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& writt
         EXPECT_TRUE(found != kept.end() && found->second == *row.second)
             << "the row " << rowid << " of " << row.first << " reads whole but was not kept as it is";
     }
-    PrefKeys names;
-    for (const auto& [name, value] : damaged.indexed) names.insert(name);
+    PrefKeys names = damaged.indexNames;
     for (const auto& [rowid, row] : damaged.rows) names.insert(row.first);
     int missing = 0;
     for (const std::string& name : names) missing += !kept.contains(name);

@@ -62,8 +62,8 @@ struct DamagedFile {
 
     // The rows whose name is a text, with their value (nullopt for NULL), by rowid: damage can give two one rowid.
     std::multimap<int64_t, std::pair<std::string, Column>> rows;
-    // Of `names` and the rows' names, those that a lookup in the key index finds, with what it finds.
-    std::map<std::string, Column, std::less<>> indexed;
+    // Of `names` and the rows' names, those that a lookup in the key index finds.
+    PrefKeys indexNames;
 };
 
 // A salvage is honest when every value it kept is the one written or its own row's in the damaged file, every row

@@ -181,8 +181,6 @@ public:
         const bool isTableWhole = WalkTable();
         Settle();
         const bool isIndexWhole = ReadIndex();
-        ReadRowsThatTheIndexGives();
-        Settle();
         SortOut();
         KeepOwnNames();
         KeepNamesThatOnlyTheIndexKnows();
@@ -332,21 +330,6 @@ private:
         } catch (const DatabaseError&) {
         }
         return false;
-    }
-
-    // The rows that the index names but the walk did not reach, each read by its rowid through the table alone.
-    void ReadRowsThatTheIndexGives() {
-        std::optional<Statement> byRowid;
-        for (const auto& [name, rowid] : _entries) {
-            if (!RowsAt(rowid).empty() || _deadline.isReadingOver()) continue;
-            try {
-                if (!byRowid) byRowid.emplace(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
-                byRowid->Bind(1, rowid);
-                if (byRowid->NextRow()) Take(*byRowid);
-            } catch (const DatabaseError&) {
-            }
-            if (byRowid) byRowid->Reset();
-        }
     }
 
     // The rows that hold a name, and the index's entries, each in the order of their names.

@@ -181,6 +181,8 @@ public:
         const bool isTableWhole = WalkTable();
         Settle();
         const bool isIndexWhole = ReadIndex();
+        ReadRowsThatTheIndexGives();
+        Settle();
         SortOut();
         KeepOwnNames();
         KeepNamesThatOnlyTheIndexKnows();
@@ -330,6 +332,26 @@ private:
         } catch (const DatabaseError&) {
         }
         return false;
+    }
+
+    // The rows that the index gives but the walk did not reach, each read by its rowid through the table alone: a seek
+    // past a damaged part lands on the first rowid whose seek does not fail, which can be past rows that still read.
+    void ReadRowsThatTheIndexGives() {
+        std::vector<int64_t> missing;
+        for (const Entry& entry : _entries) {
+            if (RowsAt(entry.rowid).empty()) missing.push_back(entry.rowid);
+        }
+        std::optional<Statement> byRowid;
+        for (const int64_t rowid : missing) {
+            if (_deadline.isReadingOver()) return;
+            try {
+                if (!byRowid) byRowid.emplace(_db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
+                byRowid->Bind(1, rowid);
+                if (byRowid->NextRow()) Take(*byRowid);
+            } catch (const DatabaseError&) {
+            }
+            if (byRowid) byRowid->Reset();
+        }
     }
 
     // The rows that hold a name, and the index's entries, each in the order of their names.

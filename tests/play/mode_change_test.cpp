@@ -63,7 +63,6 @@ void TakeTheBusAtTheStop(Game& game) {
 // Its button closes it and leaves at the same time, so it is still on its way out as the run begins.
 void AcceptTheInvitation(Game& game) {
     game.Do("open MORE_TOURIST_ASK");
-    game.WaitUntil([&](const Json&) { return !game.Node("MORE_TOURIST_ASK/btnPay").IsNull(); }, 5);
     game.Wait(1);
     game.Do("tap MORE_TOURIST_ASK/btnPay");
 }

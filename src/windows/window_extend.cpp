@@ -209,12 +209,20 @@ void WindowExtend::FadeOutComplete() {
     // Undo the fade, or a window that is only hidden would come back invisible.
     StopFades();
     SetAlpha(1);
-    ui::Panel* content = contentPane();
-    content->SetAlpha(1);
-    content->SetScale(1);
-    content->SetOffset(Vec2(0));
-    content->SetTouchable(true);
+    if (ui::Panel* content = contentPane()) {
+        content->SetAlpha(1);
+        content->SetScale(1);
+        content->SetOffset(Vec2(0));
+        content->SetTouchable(true);
+    }
     HideImmediately();
+}
+
+void WindowExtend::HideNow() {
+    _isHiding = true;
+    ui::Timers::inst()->Remove({this, &WindowExtend::FadeInComplete});
+    ui::Timers::inst()->Remove({this, &WindowExtend::FadeOutComplete});
+    FadeOutComplete();
 }
 
 void WindowExtend::UseStandScaleFadeAnm() {

@@ -42,6 +42,8 @@ public:
     // For the manager: gives a new window its registration, and ends a close once the window is off the stage.
     void Attach(const WindowInfo& info);
     void FinishClose();
+    // For the manager: leaves the stage at once, ending any show or hide animation as if it had run its course.
+    void HideNow();
 
     // Raised as the show animation begins, and after the window has left the stage.
     Delegate<void()> onOpened;

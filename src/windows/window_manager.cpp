@@ -126,6 +126,22 @@ void WindowManager::Close(const std::string& uuid, bool onlyHideWhenClose) {
     }
 }
 
+void WindowManager::CloseNow(WindowId windowId) {
+    for (const std::string& uuid : GetWindows(windowId)) {
+        WindowExtend* window = GetWindow(uuid);
+        if (!window) continue;
+        // One on its way in is let go: what was to run as it opened never runs.
+        if (_lstOpeningWindow.erase(windowId) > 0) window->onOpened.Clear();
+        if (!IsClosing(windowId)) BeginClosing(window);
+        window->onlyHideWhenClose = false;
+        if (window->isShowing()) {
+            window->HideNow();
+        } else {
+            window->FinishClose();
+        }
+    }
+}
+
 bool WindowManager::IsOpened(WindowId windowId) {
     return _lstOpenedWindow.contains(windowId);
 }

@@ -36,6 +36,10 @@ public:
     // Plays the hide animation and then disposes the window, or keeps it hidden for the next Open.
     static void Close(WindowId windowId, bool onlyHideWhenClose = false);
     static void Close(const std::string& uuid, bool onlyHideWhenClose = false);
+    // Takes the id's windows off the stage in this frame, with no hide animation, and disposes them: also one that is
+    // on its way in, which then never opens, or on its way out. For a change of mode, whose first frame must not show
+    // the old mode's screens.
+    static void CloseNow(WindowId windowId);
 
     // A window that is closing, or is only hidden, still counts as opened.
     static bool IsOpened(WindowId windowId);

@@ -140,6 +140,28 @@ TEST_F(Windows, AHiddenWindowComesBackWholeOrClosesAtOnce) {
     EXPECT_FALSE(window || WindowManager::IsClosing(FAIL) || WindowManager::IsOpened(FAIL));
 }
 
+TEST_F(Windows, CloseNowTakesAWindowOffInTheSameFrameOnItsWayInShownOrOnItsWayOut) {
+    Register(FAIL, "PopWindow");
+    // On its way in, shown, and on its way out.
+    const struct {
+        float shownFor;
+        bool closing;
+    } kMoments[] = {{0, false}, {0.6f, false}, {0.6f, true}};
+    for (const auto& moment : kMoments) {
+        WindowManager::Open(FAIL);
+        const Ref<WindowExtend> window = WindowManager::GetWindow(FAIL);
+        RunSeconds(moment.shownFor);
+        if (moment.closing) WindowManager::Close(FAIL);
+        WindowManager::CloseNow(FAIL);
+        EXPECT_FALSE(window && window->isShowing());
+        RunFrames();
+        EXPECT_FALSE(window || WindowManager::IsOpened(FAIL) || WindowManager::IsClosing(FAIL));
+    }
+    WindowManager::Open(FAIL);
+    EXPECT_TRUE(WindowManager::IsOpened(FAIL));
+    EXPECT_THAT(_log.lines, ::testing::IsEmpty());
+}
+
 TEST_F(Windows, TheStandPopScalesTheContentAndItsHookEndsWithTheShow) {
     const float shownIn = WindowExtend::fadeInDuration, hiddenIn = WindowExtend::fadeOutDuration;
     Register(FAIL, "StandWindow");

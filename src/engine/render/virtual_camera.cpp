@@ -128,9 +128,10 @@ void CameraDirector::Direct() {
         return;
     }
     const float seconds = Time::Delta();
-    const bool isNew = wanted != _live.get();
+    const bool cut = std::exchange(_cutsNext, false);
+    const bool isNew = cut || wanted != _live.get();
     Shot shot = wanted->Advance(seconds, isNew);
-    if (isNew) BeginBlend(*wanted, shot);
+    if (isNew) BeginBlend(*wanted, shot, cut);
 
     if (IsBlending()) {
         // The old shot goes on following, so that a moving target does not run out of the picture meanwhile.
@@ -144,13 +145,13 @@ void CameraDirector::Direct() {
     if (Camera* camera = object()->Get<Camera>()) camera->fieldOfView = shot.fieldOfView;
 }
 
-void CameraDirector::BeginBlend(VirtualCamera& next, const Shot& nextShot) {
+void CameraDirector::BeginBlend(VirtualCamera& next, const Shot& nextShot, bool cut) {
     // A blend that interrupts another starts from wherever that one had got to.
     _leaving = IsBlending() ? nullptr : _live.get();
     _live = &next;
     _from = _shown.value_or(nextShot);
     _blendElapsed = 0;
-    _blendLength = _shown ? next.blendSeconds.value_or(blendSeconds) : 0;
+    _blendLength = _shown && !cut ? next.blendSeconds.value_or(blendSeconds) : 0;
 }
 
 }  // namespace quindle

@@ -72,6 +72,8 @@ public:
     // The shot being shown or blended to; null when no virtual camera runs.
     VirtualCamera* live() const { return _live; }
     bool IsBlending() const { return _blendElapsed < _blendLength; }
+    // The next frame shows the shot that is wanted then, in place and with no blend, even if it is the live one.
+    void Cut() { _cutsNext = true; }
 
     float blendSeconds = 1;
     // A shot farther away than this is cut to: flying there would show nothing but a blur.
@@ -79,7 +81,7 @@ public:
 
 private:
     void Direct();
-    void BeginBlend(VirtualCamera& next, const Shot& nextShot);
+    void BeginBlend(VirtualCamera& next, const Shot& nextShot, bool cut);
 
     Ref<VirtualCamera> _live;
     Ref<VirtualCamera> _leaving;
@@ -87,6 +89,7 @@ private:
     Shot _from;
     float _blendElapsed = 0;
     float _blendLength = 0;
+    bool _cutsNext = false;
 };
 
 }  // namespace quindle

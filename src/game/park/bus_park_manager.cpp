@@ -30,7 +30,6 @@
 #include "game/state/item_bag_model.h"
 #include "game/state/tropical_island_model.h"
 #include "toolkit/timers.h"
-#include "windows/window_extend.h"
 #include "windows/window_manager.h"
 #include "windows/world_ui_stage.h"
 
@@ -54,14 +53,6 @@ constexpr WindowId kParkWindows[] = {WindowId::IDLE_MAIN,    WindowId::MORE_TOUR
                                      WindowId::STAR_LEVELUP, WindowId::BALLOON_ASK,      WindowId::HAT_ASK,
                                      WindowId::COLA_ASK,     WindowId::TOILET_PAPER_ASK, WindowId::FIRE_ASK,
                                      WindowId::VEHICLE_AD,   WindowId::SUIT_CASE,        WindowId::BILLBOARD};
-
-// The manager refuses to close a window that is still on its way in.
-void CloseOnceOpen(WindowId id) {
-    WindowExtend* window = WindowManager::GetWindow(id);
-    if (!window || WindowManager::IsClosing(id)) return;
-    if (!WindowManager::IsOpening(id)) return WindowManager::Close(id, false);
-    window->onOpened.Add(window, [id] { WindowManager::Close(id, false); });
-}
 
 }  // namespace
 
@@ -179,7 +170,8 @@ void BusParkManager::ExitPark() {
     // Under the run's screen its reward could not be claimed, so it waits for the next visit.
     _isStarLevelUpOwed |=
         WindowManager::GetWindow(WindowId::STAR_LEVELUP) && !WindowManager::IsClosing(WindowId::STAR_LEVELUP);
-    for (const WindowId window : kParkWindows) CloseOnceOpen(window);
+    // At once, and those on their way in or out too: the bus run is shown from this frame on.
+    for (const WindowId window : kParkWindows) WindowManager::CloseNow(window);
     _cntTouristInCurLevel = 0;
     FakeTourist::delay2Leave = 0;
     ParkPlayer::inst()->Teleport(RidesManager::inst()->tfPlayerBrith());

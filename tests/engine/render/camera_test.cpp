@@ -74,6 +74,22 @@ TEST_F(Directing, BlendsToTheLatestShotAndTurnsBackWithoutAJump) {
     EXPECT_TRUE(Near(eye(), {900, 0, 0}));
 }
 
+TEST_F(Directing, ACutShowsTheNextShotInPlaceAtOnceEvenWhenItIsTheLiveOne) {
+    auto& stage = *this;
+    auto& director = *stage["Eye"].Get<CameraDirector>();
+    RunFrames();
+    stage["Bus"].SetPosition({10, 0, 0});
+    director.Cut();
+    RunFrames();
+    EXPECT_TRUE(Near(eye(), {10, 0, -10})) << "the follower does not lag";
+
+    stage["Side"].SetActive(true);
+    director.Cut();
+    RunFrames();
+    EXPECT_TRUE(Near(eye(), {20, 0, -10}));
+    EXPECT_FALSE(director.IsBlending());
+}
+
 TEST_F(Directing, MixesItsChildrenByWeight) {
     auto& mix = *(*this)["Mix"].Get<MixingCamera>();
     RunFrames();

@@ -55,11 +55,16 @@ void AirplaneController::Validate() const {
             "maxSpeed, maxHeight and weight must be above 0");
 }
 
+// The probe is taken on creation, and moved with each teleport, because the bus's own steps begin only in the next
+// frame: the cameras would take the first shot of a new bus at wherever the last one stopped.
+void AirplaneController::OnWake() {
+    if (AirplaneCamProbe* probe = AirplaneCamProbe::inst()) probe->ApplyProbe(object());
+}
+
 void AirplaneController::OnStart() {
     _airplaneBody = object()->GetInChildren<AirplaneBody>();
     if (!_airplaneEngine) _airplaneEngine = object()->Get<AirplaneEngine>();
     _flight.landingGear = glm::inverse(object()->Rotation()) * (_tfLandingGear->Position() - Position());
-    if (AirplaneCamProbe* probe = AirplaneCamProbe::inst()) probe->ApplyProbe(object());
 }
 
 void AirplaneController::OnFrame() {
@@ -87,6 +92,7 @@ void AirplaneController::OnTriggerEnter(Collider& other) {
 void AirplaneController::Teleport(const SceneObject& target) {
     object()->SetPose(target.Position() + kUp * (_tuning.deltaHeightToGround + kDropHeight), target.Rotation());
     for (Collider* collider : object()->GetAllInChildren<Collider>()) collider->SkipSweep();
+    if (AirplaneCamProbe* probe = AirplaneCamProbe::inst()) probe->SyncAirplaneInfo(object(), _flight.speedRatio());
 }
 
 bool AirplaneController::ScreenPressed() {

@@ -34,6 +34,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Validate() const override;
+    void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;

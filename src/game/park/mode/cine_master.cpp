@@ -32,6 +32,12 @@ void CineMaster::Change(CineCameraId id) {
     if (_hasInit) ValidateCamera();
 }
 
+void CineMaster::CutTo(CineCameraId id) {
+    Change(id);
+    Camera* main = Camera::main();
+    if (auto* director = main ? main->object()->Get<CameraDirector>() : nullptr) director->Cut();
+}
+
 void CineMaster::Change(CineCameraId id, VirtualCamera* vcam) {
     if (VirtualCamera* old = camera(id)) old->object()->SetActive(false);
     SafeAddAt(_arrCameras, static_cast<int>(id), vcam);

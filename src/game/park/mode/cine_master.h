@@ -30,6 +30,9 @@ public:
     VirtualCamera* camera(CineCameraId id) const;
 
     void Change(CineCameraId id);
+    // As Change, but the next frame shows the new shot in place, with no blend from the old: a change of mode must
+    // not drag the old world into the new one's first frames.
+    void CutTo(CineCameraId id);
     // Puts another camera into that place first.
     void Change(CineCameraId id, VirtualCamera* vcam);
     void Follow2(CineCameraId id, SceneObject* target, SceneObject* lookAt = nullptr);

@@ -61,7 +61,7 @@ void GamingCenter::LoadLevelPack() {
 void GamingCenter::OnBusGameResReady() {
     BusGameManager::inst()->InitGame();
     BusParkManager::inst()->ExitPark();
-    CineMaster::inst()->Change(CineCameraId::BUS);
+    CineMaster::inst()->CutTo(CineCameraId::BUS);
     SoundTool::inst()->PlayBGM(EmbeddedAssetHub::inst()->acParkourLoop, 1);
 }
 

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,10 +67,6 @@ std::string Read(const fs::path& file) {
     return ReadFile(file).value_or("");
 }
 
-void Zero(std::string& bytes, int page) {
-    bytes.replace((page - 1) * kPageSize, kPageSize, std::string(kPageSize, '\0'));
-}
-
 // The offset of `text` in that page.
 size_t Find(const std::string& bytes, int page, std::string_view text) {
     const size_t at = bytes.find(text, (page - 1) * kPageSize);
@@ -98,7 +94,7 @@ size_t FindIn(const std::string& bytes, const std::vector<int>& pages, std::stri
 
 void Scramble(std::string& bytes, int page) {
     std::mt19937 chance(page);
-    for (int at = 0; at < kPageSize; ++at) bytes[(page - 1) * kPageSize + at] = static_cast<char>(chance());
+    ScramblePage(bytes, page, chance);
 }
 
 // What a damage must leave, beyond an honest salvage: the number of names lost (when the file could be read to its
@@ -112,25 +108,38 @@ struct DamageCase {
 };
 
 const DamageCase kDamages[] = {
-    {"FirstLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.front()); }, false, {}, false},
-    {"MiddleLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves[at.leaves.size() / 2]); }, false,
-     {}, false},
-    {"LastLeafWithTheLargestRowid", [](std::string& bytes, const Layout& at) { Zero(bytes, at.leaves.back()); }, false,
-     {}, false},
-    {"InteriorRoot", [](std::string& bytes, const Layout& at) { Zero(bytes, at.root); }, false, {}, false},
-    {"LeafOfRandomBytes", [](std::string& bytes, const Layout& at) { Scramble(bytes, at.leaves[2]); }, false, {},
+    {"FirstLeaf", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.leaves.front()); }, false, {}, false},
+    {"MiddleLeaf",
+     [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.leaves[at.leaves.size() / 2]); },
+     false,
+     {},
+     false},
+    {"LastLeafWithTheLargestRowid",
+     [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.leaves.back()); },
+     false,
+     {},
+     false},
+    {"InteriorRoot", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.root); }, false, {}, false},
+    {"LeafOfRandomBytes",
+     [](std::string& bytes, const Layout& at) { Scramble(bytes, at.leaves[2]); },
+     false,
+     {},
      false},
     // The row's name: it is kept, and so is the name that the index gives the row.
     {"KeyName", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01; },
      false, 0, true},
     // The type of the value says that it runs past the end of its row.
-    {"Value", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") - 1] = 0x7f; },
-     false, 1, false},
-    {"OverflowPage", [](std::string& bytes, const Layout& at) { Zero(bytes, at.overflow); }, false, 1, false},
-    {"IndexRoot", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexRoot); }, false, 0, true},
-    {"IndexLeaf", [](std::string& bytes, const Layout& at) { Zero(bytes, at.indexLeaves.front()); }, false, 0, true},
-    {"IndexLeafOfRandomBytes", [](std::string& bytes, const Layout& at) { Scramble(bytes, at.indexLeaves.back()); }, false,
-     {}, true},
+    {"Value", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") - 1] = 0x7f; }, false,
+     1, false},
+    {"OverflowPage", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.overflow); }, false, 1, false},
+    {"IndexRoot", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.indexRoot); }, false, 0, true},
+    {"IndexLeaf", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.indexLeaves.front()); }, false, 0,
+     true},
+    {"IndexLeafOfRandomBytes",
+     [](std::string& bytes, const Layout& at) { Scramble(bytes, at.indexLeaves.back()); },
+     false,
+     {},
+     true},
     // A row's name, and the divider of its page in the root, so that a lookup of the row fails.
     {"KeyNameAndDivider",
      [](std::string& bytes, const Layout& at) {
@@ -179,19 +188,26 @@ const DamageCase kDamages[] = {
     // The names of the rows lost with a late leaf of the table are read from the index past its first leaf.
     {"LateLeafAndFirstIndexLeaf",
      [](std::string& bytes, const Layout& at) {
-         Zero(bytes, at.leaves[at.leaves.size() - 2]);
-         Zero(bytes, at.indexLeaves.front());
+         ZeroPage(bytes, at.leaves[at.leaves.size() - 2]);
+         ZeroPage(bytes, at.indexLeaves.front());
      },
-     true, {}, false},
+     true,
+     {},
+     false},
     {"MiddleLeafAndIndex",
      [](std::string& bytes, const Layout& at) {
-         Zero(bytes, at.leaves[at.leaves.size() / 2]);
-         Zero(bytes, at.indexRoot);
+         ZeroPage(bytes, at.leaves[at.leaves.size() / 2]);
+         ZeroPage(bytes, at.indexRoot);
      },
-     true, {}, false},
+     true,
+     {},
+     false},
     // The table's name in the schema: nothing can be found.
-    {"TableNameInTheSchema", [](std::string& bytes, const Layout&) { bytes[Find(bytes, 1, "TABLE prefs") + 6] ^= 0x01; },
-     true, {}, false},
+    {"TableNameInTheSchema",
+     [](std::string& bytes, const Layout&) { bytes[Find(bytes, 1, "TABLE prefs") + 6] ^= 0x01; },
+     true,
+     {},
+     false},
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* out) {
@@ -269,7 +285,7 @@ TEST(Salvage, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatItLost) {
                 FlipBits(bytes, every, 1 + round % 8, chance);
                 break;
             case 2:
-                Zero(bytes, page);
+                ZeroPage(bytes, page);
                 break;
             default:
                 Scramble(bytes, page);
@@ -285,7 +301,7 @@ TEST(Salvage, StopsWhenItsTimeIsUp) {
     const fs::path file = folder.path() / "prefs.db";
     const Save save = MakeSave(file, 20000);
     std::string bytes = Read(file);
-    Zero(bytes, SaveFile(file).Pages("prefs").back().first);
+    ZeroPage(bytes, SaveFile(file).Pages("prefs").back().first);
     WriteFile(file, bytes);
 
     const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file, std::chrono::seconds(0));
@@ -296,14 +312,9 @@ TEST(Salvage, StopsWhenItsTimeIsUp) {
 
 // The number of names lost that the log gives.
 int LostIn(const LogCapture& log) {
-    for (const std::string& line : log.lines) {
-        if (line.find(" of the damaged save ") == std::string::npos) continue;
-        if (line.find("none was lost") != std::string::npos) return 0;
-        const size_t and_ = line.rfind(" and ");
-        return std::stoi(line.substr(and_ + 5));
-    }
-    ADD_FAILURE() << "the log does not say what was lost";
-    return 0;
+    std::string lines;
+    for (const std::string& line : log.lines) lines += line + "\n";
+    return quindle::LostIn(lines);
 }
 
 class DamagedSave : public ::testing::Test {
@@ -332,7 +343,7 @@ TEST_F(DamagedSave, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
     std::string bytes = Read(File("prefs.db"));
     {
         SaveFile db(File("prefs.db"));
-        Zero(bytes, db.Pages("sqlite_autoindex_prefs_1").front().first);
+        ZeroPage(bytes, db.Pages("sqlite_autoindex_prefs_1").front().first);
         bytes[Find(bytes, db.Pages("prefs")[1].first, "key_001") + 2] ^= 0x01;
     }
     WriteFile(File("prefs.db"), bytes);
@@ -365,7 +376,7 @@ TEST_F(DamagedSave, InWalModeIsKeptWithItsJournalAsFound) {
     }
     ASSERT_TRUE(fs::exists(File("prefs.db-wal")));
     std::string bytes = Read(File("prefs.db"));
-    Zero(bytes, page);
+    ZeroPage(bytes, page);
     WriteFile(File("prefs.db"), bytes);
     const std::string wal = Read(File("prefs.db-wal"));
 
@@ -398,7 +409,7 @@ TEST_F(DamagedSave, WithAHotJournalKeepsTheLastWholeSave) {
     fs::rename(File("killed.db-journal"), File("prefs.db-journal"));
     std::string bytes = Read(File("prefs.db"));
     ASSERT_NE(bytes.find("half-written"), std::string::npos);
-    Zero(bytes, untouched);
+    ZeroPage(bytes, untouched);
     WriteFile(File("prefs.db"), bytes);
 
     DataFolder::Open(Folder());
@@ -413,7 +424,7 @@ TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     constexpr int kRounds = 40;
     MakeSave(File("prefs.db"), 3000);
     std::string bytes = Read(File("prefs.db"));
-    Zero(bytes, SaveFile(File("prefs.db")).Pages("prefs")[3].first);
+    ZeroPage(bytes, SaveFile(File("prefs.db")).Pages("prefs")[3].first);
     // Left behind by some other program: no hot journal, but one that must go aside with the file.
     const std::string journal(512, '\0');
 
@@ -456,13 +467,12 @@ TEST_F(DamagedSave, ALaunchKilledAtAnyMomentLosesNothing) {
     }
 }
 
-
 // A save whose middle leaf is zeroed, with a journal that some other program left beside it.
 Save MakeDamagedSave(const fs::path& file) {
     const Save save = MakeSave(file);
     std::string bytes = Read(file);
     const auto table = SaveFile(file).Pages("prefs");
-    Zero(bytes, table[table.size() / 2].first);
+    ZeroPage(bytes, table[table.size() / 2].first);
     WriteFile(file, bytes);
     WriteFile(file.string() + "-journal", std::string(512, '\0'));
     return save;
@@ -509,10 +519,9 @@ INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverOfASalvage, ::testing::ValuesIn(kLefto
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each name that the salvage writes, and the aside copy's own, as a link to a file elsewhere.
-const char* const kLinkedNames[] = {"prefs.db.damaged",     "prefs.db.damaged.partial",
-                                    "prefs.db.damaged-journal", "prefs.db.damaged-journal.partial",
-                                    "prefs.db.new",         "prefs.db.new-journal",
-                                    "prefs.db.salvaged"};
+const char* const kLinkedNames[] = {
+    "prefs.db.damaged", "prefs.db.damaged.partial", "prefs.db.damaged-journal", "prefs.db.damaged-journal.partial",
+    "prefs.db.new",     "prefs.db.new-journal",     "prefs.db.salvaged"};
 
 class LinkedName : public DamagedSave, public ::testing::WithParamInterface<const char*> {};
 
@@ -532,7 +541,8 @@ TEST_P(LinkedName, ChangesNothingElsewhere) {
 
 INSTANTIATE_TEST_SUITE_P(Salvage, LinkedName, ::testing::ValuesIn(kLinkedNames), [](const auto& info) {
     std::string name = info.param;
-    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
 
@@ -602,7 +612,8 @@ TEST_P(OnAFullDisk, ADamagedSaveIsRefusedAsFullAndNothingHalfMadeIsLeft) {
         }
         fs::remove(File("filler"));
         std::vector<std::string> expected{"prefs.db", "prefs.db-journal"};
-        if (GetParam().hasRoomForTheCopy) expected.insert(expected.end(), {"prefs.db.damaged", "prefs.db.damaged-journal"});
+        if (GetParam().hasRoomForTheCopy)
+            expected.insert(expected.end(), {"prefs.db.damaged", "prefs.db.damaged-journal"});
         const std::vector<std::string> files = Files();
         fmt::print(stderr, "{}\n{}\n", refusal, fmt::join(files, " "));
         return refusal.find("the disk is full") != std::string::npos && Read(File("prefs.db")) == bytes &&
@@ -615,7 +626,8 @@ TEST_P(OnAFullDisk, ADamagedSaveIsRefusedAsFullAndNothingHalfMadeIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Salvage, OnAFullDisk,
-                         ::testing::Values(FullDiskCase{"NoRoomForTheCopy", false}, FullDiskCase{"NoRoomForTheNewSave", true}),
+                         ::testing::Values(FullDiskCase{"NoRoomForTheCopy", false},
+                                           FullDiskCase{"NoRoomForTheNewSave", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // With the index whole, every row is kept as it reads, and every key that a lookup by its name still reads as it was

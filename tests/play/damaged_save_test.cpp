@@ -265,8 +265,8 @@ TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
     FlipInTable(game.folder() / "prefs.db", "coin_cnt_big", 3 * 8 + 2);
     EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
     const std::string log = game.Do("log").Dump();
-    EXPECT_THAT(log, testing::HasSubstr(fmt::format("{} keys of the damaged save were kept and none was lost",
-                                                    sound.size() + 1)));
+    EXPECT_THAT(log, testing::HasSubstr(
+                         fmt::format("{} keys of the damaged save were kept and none was lost", sound.size() + 1)));
     game.Kill();
     PrefTable expected = sound;
     expected.emplace("coij_cnt_big", sound.at("coin_cnt_big"));
@@ -297,17 +297,6 @@ TEST(DamagedTable, RandomBitFlipsKeepWhatALookupByNameReads) {
     }
 }
 
-// The number of names lost that the log of the launch gives.
-int LostIn(const std::string& log) {
-    const size_t summary = log.find(" of the damaged save ");
-    if (summary == std::string::npos) {
-        ADD_FAILURE() << "the log does not say what was lost: " << log;
-        return 0;
-    }
-    const size_t lost = log.find(" and ", summary) + 5;
-    return log.compare(lost, 4, "none") == 0 ? 0 : std::stoi(log.substr(lost));
-}
-
 // A damage at random anywhere in the file, judged against what the game wrote and the damaged file's own rows.
 void DamageAnywhere(std::string& bytes, std::mt19937& chance) {
     const int pages = static_cast<int>(bytes.size() / kSavePageSize);
@@ -322,10 +311,10 @@ void DamageAnywhere(std::string& bytes, std::mt19937& chance) {
             FlipBits(bytes, every, std::uniform_int_distribution<int>(2, 12)(chance), chance);
             break;
         case 2:
-            bytes.replace((page - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
+            ZeroPage(bytes, page);
             break;
         default:
-            for (int at = 0; at < kSavePageSize; ++at) bytes[(page - 1) * kSavePageSize + at] = static_cast<char>(chance());
+            ScramblePage(bytes, page, chance);
     }
 }
 

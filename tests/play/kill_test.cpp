@@ -116,7 +116,9 @@ void PrintTo(Journal journal, std::ostream* out) {
 
 // Whether `call` can be made to kill a program here.
 bool CanKill() {
-    return std::system("strace -f -qq -o /dev/null -e trace=exit_group -e inject=exit_group:signal=KILL true 2>/dev/null") != 0 &&
+    return std::system(
+               "strace -f -qq -o /dev/null -e trace=exit_group -e inject=exit_group:signal=KILL true 2>/dev/null") !=
+               0 &&
            std::system("strace -V >/dev/null 2>&1") == 0;
 }
 

@@ -95,6 +95,14 @@ void FlipBits(std::string& bytes, std::span<const int> pages, int count, std::mt
     }
 }
 
+void ZeroPage(std::string& bytes, int page) {
+    bytes.replace((page - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
+}
+
+void ScramblePage(std::string& bytes, int page, std::mt19937& chance) {
+    for (int at = 0; at < kSavePageSize; ++at) bytes[(page - 1) * kSavePageSize + at] = static_cast<char>(chance());
+}
+
 void FlipInTable(const std::filesystem::path& save, std::string_view text, int bit) {
     std::string bytes = ReadFile(save).value();
     for (const int page : TablePages(save)) {
@@ -152,8 +160,18 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
 }
 
-void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& written,
-                         const std::filesystem::path& file, std::span<const int64_t> rowids) {
+int LostIn(std::string_view log) {
+    const size_t summary = log.find(" of the damaged save ");
+    if (summary == std::string_view::npos) {
+        ADD_FAILURE() << "the log does not say what was lost: " << log;
+        return 0;
+    }
+    const size_t lost = log.find(" and ", summary) + 5;
+    return log.substr(lost, 4) == "none" ? 0 : std::stoi(std::string(log.substr(lost, 12)));
+}
+
+void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& written, const std::filesystem::path& file,
+                         std::span<const int64_t> rowids) {
     PrefKeys asked;
     for (const auto& [name, value] : written) asked.insert(name);
     for (const auto& [name, value] : kept) asked.insert(name);
@@ -168,8 +186,9 @@ void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& writt
         });
         // A name that was never written and that no row holds comes from the index, which gives it a row: one of
         // those that read, as far as a judge can tell that does not trust the index.
-        const bool isIndexed = wrote == written.end() && !holders.contains(name) &&
-                               std::ranges::any_of(damaged.rows, [&](const auto& row) { return row.second.second == value; });
+        const bool isIndexed =
+            wrote == written.end() && !holders.contains(name) &&
+            std::ranges::any_of(damaged.rows, [&](const auto& row) { return row.second.second == value; });
         EXPECT_TRUE(isWritten || isOwnRow || isIndexed)
             << name << " was kept with a value that neither was written nor is its row's";
     }

@@ -52,6 +52,9 @@ std::optional<PrefValue> LookUp(const std::filesystem::path& save, const std::st
 
 // Flips `count` single bits, each at a random place in one of `pages` (numbered from 1).
 void FlipBits(std::string& bytes, std::span<const int> pages, int count, std::mt19937& chance);
+// Fills the page (numbered from 1) with zeros, or with bytes at random.
+void ZeroPage(std::string& bytes, int page);
+void ScramblePage(std::string& bytes, int page, std::mt19937& chance);
 // Flips one bit of the first copy of `text` in the table's pages.
 void FlipInTable(const std::filesystem::path& save, std::string_view text, int bit);
 
@@ -65,6 +68,9 @@ struct DamagedFile {
     // Of `names` and the rows' names, those that a lookup in the key index finds.
     PrefKeys indexNames;
 };
+
+// The number of names lost that the salvage's line in the log gives; the test fails when there is no such line.
+int LostIn(std::string_view log);
 
 // A salvage is honest when every value it kept is the one written or its own row's in the damaged file, every row
 // that reads whole is kept under its own name, and it counts as lost at least every name of the file it did not keep.

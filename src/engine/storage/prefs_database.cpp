@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace quindle {
 namespace {
@@ -205,9 +205,7 @@ private:
         _rows.erase(repeated.begin(), repeated.end());
     }
 
-    std::span<const Row> RowsAt(int64_t rowid) const {
-        return std::ranges::equal_range(_rows, rowid, {}, &Row::rowid);
-    }
+    std::span<const Row> RowsAt(int64_t rowid) const { return std::ranges::equal_range(_rows, rowid, {}, &Row::rowid); }
 
     // Reads the rows of `rows` (rowid, key, value) until its end or the first that fails. Answers whether it reached
     // the end; `last` is the rowid of the last row read.
@@ -319,7 +317,7 @@ private:
             Statement from(_db,
                            "SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key >= ?1 "
                            "ORDER BY key");
-                for (auto next = last ? names.upper_bound(*last) : names.begin();
+            for (auto next = last ? names.upper_bound(*last) : names.begin();
                  next != names.end() && !_deadline.isReadingOver(); next = names.upper_bound(*last)) {
                 // Bound as it is: the statement reads it until it is reset.
                 const std::string seek(*next);
@@ -368,7 +366,8 @@ private:
         return std::ranges::equal_range(_named, name, {}, [](const Row* row) { return std::string_view(*row->name); });
     }
     bool IsIndexed(std::string_view name) const {
-        return std::ranges::binary_search(_byName, name, {}, [](const Entry& entry) { return std::string_view(entry.name); });
+        return std::ranges::binary_search(_byName, name, {},
+                                          [](const Entry& entry) { return std::string_view(entry.name); });
     }
     bool IsIndexed(const std::string& name, int64_t rowid) const {
         return std::ranges::binary_search(_byName, Entry{name, rowid});

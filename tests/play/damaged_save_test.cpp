@@ -249,13 +249,6 @@ Json AsJson(const PrefValue& value) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
 
-// A save with some money, as a player leaves it.
-PrefTable PlayedSave(Game& game) {
-    game.Do("play game 300");
-    game.Quit();
-    return PrefsDatabase(game.folder() / "prefs.db").ReadAll();
-}
-
 // The index gives the row its sound name. Nothing in the file tells which of the two copies of the name is damaged,
 // so the row's own stands too.
 TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
@@ -320,10 +313,8 @@ void DamageAnywhere(std::string& bytes, std::mt19937& chance) {
 
 TEST(DamagedTable, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatWasLost) {
     Game game;
-    game.Do("play game 1800");
-    game.Quit();
+    const PrefTable sound = PlayedSave(game, 1800);
     const std::filesystem::path save = game.folder() / "prefs.db";
-    const PrefTable sound = PrefsDatabase(save).ReadAll();
     const std::vector<int64_t> rowids = Rowids(save);
     const std::string soundBytes = ReadFile(save).value();
     std::vector<int> index;

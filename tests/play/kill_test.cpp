@@ -76,10 +76,8 @@ TEST(Killed, TheGameStartsAgainAndHasLostAtMostFiveSeconds) {
 // nothing that could be read: the next launch salvages again, or finds the salvaged save.
 TEST(Killed, TwentyTimesAsADamagedSaveIsSetAside) {
     Game game;
-    game.Do("play game 300");
-    game.Quit();
+    const PrefTable sound = PlayedSave(game);
     const std::filesystem::path save = game.folder() / "prefs.db";
-    const PrefTable sound = PrefsDatabase(save).ReadAll();
     FlipInTable(save, "coin_cnt_big", 3 * 8 + 2);
     const std::string damaged = ReadFile(save).value();
     for (int kill = 0; kill < 20; ++kill) {
@@ -139,10 +137,8 @@ using KilledWhileSalvaging = testing::TestWithParam<Journal>;
 TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkOrSyncLosesNothingThatRead) {
     if (!CanKill()) GTEST_SKIP() << "strace cannot kill a program here";
     Game game;
-    game.Do("play game 300");
-    game.Quit();
+    PrefTable written = PlayedSave(game);
     const std::filesystem::path save = game.folder() / "prefs.db";
-    PrefTable written = PrefsDatabase(save).ReadAll();
     // Found first: a connection that closes last folds the WAL journal into the file.
     const int indexPage = SaveFile(save).Pages(kKeyIndex).front().first;
     if (GetParam() == Journal::Wal) {

@@ -76,6 +76,12 @@ void ExpectToCarryOn(Game& game) {
     ExpectNoErrors(game);
 }
 
+PrefTable PlayedSave(Game& game, int seconds) {
+    game.Do("play game {}", seconds);
+    game.Quit();
+    return PrefsDatabase(game.folder() / "prefs.db").ReadAll();
+}
+
 void PrintTo(Stage stage, std::ostream* out) {
     *out << std::array{"Fresh", "Middle", "Late", "Complete"}[static_cast<int>(stage)];
 }

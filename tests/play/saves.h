@@ -1,7 +1,7 @@
 // Saves from several points of the game, for the tests that must hold wherever the player is.
 #pragma once
 
-#include "engine/storage/prefs.h"
+#include "engine/storage/prefs_database.h"
 #include "play/game.h"
 
 namespace quindle {
@@ -20,5 +20,8 @@ void ExpectToCarryOn(Game& game);
 void ExpectNoErrors(Game& game);
 
 void PrintTo(Stage stage, std::ostream* out);
+
+// Plays both modes for that much game time, quits, and answers the save as the player leaves it.
+PrefTable PlayedSave(Game& game, int seconds = 300);
 
 }  // namespace quindle

@@ -261,27 +261,20 @@ std::optional<DatabaseError::Kind> KindOf(const std::runtime_error& error) {
     }
 }
 
+// What the player should look at, for each kind of failure but damage.
+constexpr std::pair<DatabaseError::Kind, const char*> kAdvice[] = {
+    {DatabaseError::Kind::NoAccess, "check that it is a file, not a folder, and that you may read and write it"},
+    {DatabaseError::Kind::Busy, "check that no other program is using it, then start the game again"},
+    {DatabaseError::Kind::Full, "the disk is full: make room on it, then start the game again"},
+    {DatabaseError::Kind::Disk, "the disk may be failing: check it, then start the game again"},
+};
+
 // One sentence for the player: what the file is, and what to look at.
 std::string Refusal(const fs::path& file, const std::runtime_error& error) {
-    using Kind = DatabaseError::Kind;
-    const char* advice = "check the disk and start the game again";
-    switch (KindOf(error).value_or(Kind::Damage)) {
-        case Kind::NoAccess:
-            advice = "check that it is a file, not a folder, and that you may read and write it";
-            break;
-        case Kind::Busy:
-            advice = "check that no other program is using it, then start the game again";
-            break;
-        case Kind::Full:
-            advice = "the disk is full: make room on it, then start the game again";
-            break;
-        case Kind::Disk:
-            advice = "the disk may be failing: check it, then start the game again";
-            break;
-        case Kind::Damage:
-            break;
-    }
-    return fmt::format("The save {} cannot be opened ({}): {}.", file.string(), error.what(), advice);
+    const std::optional<DatabaseError::Kind> kind = KindOf(error);
+    const auto advice = std::ranges::find(kAdvice, kind, [](const auto& entry) { return std::optional(entry.first); });
+    return fmt::format("The save {} cannot be opened ({}): {}.", file.string(), error.what(),
+                       advice == std::end(kAdvice) ? "check the disk and start the game again" : advice->second);
 }
 
 }  // namespace

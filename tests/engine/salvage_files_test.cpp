@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage_folder.h"
 #include "engine/storage/storage_error.h"
 #include "support/save_file.h"
 #include "support/test_world.h"
@@ -123,23 +125,34 @@ TEST_F(DamagedSaveFiles, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
     EXPECT_EQ(NewSave(), expected);
 }
 
-TEST_F(DamagedSaveFiles, InWalModeIsKeptWithItsJournalAsFound) {
+// A save in WAL mode whose newest value is only in its journal, with a leaf of the table zeroed that the journal does
+// not hold. Answers what was written.
+PrefTable MakeDamagedWalSave(const fs::path& file) {
+    PrefTable written;
     int page = 0;
     {
-        SaveFile db(File("prefs.db"));
+        SaveFile db(file);
         db.Run("PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
         for (int i = 0; i < 200; ++i) {
-            db.Run(fmt::format("INSERT INTO prefs VALUES('key_{:03}', '{}')", i, std::string(40, 'a')));
+            const std::string key = fmt::format("key_{:03}", i);
+            written[key] = std::string(40, 'a');
+            db.Run(fmt::format("INSERT INTO prefs VALUES('{}', '{}')", key, std::string(40, 'a')));
         }
         db.Run("COMMIT; PRAGMA wal_checkpoint(TRUNCATE); UPDATE prefs SET value = 'newer' WHERE key = 'key_199'");
-        // The second leaf of the table, which the journal does not hold.
+        written["key_199"] = "newer";
         page = db.Pages("prefs")[2].first;
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
-    ASSERT_TRUE(fs::exists(File("prefs.db-wal")));
-    std::string bytes = Read(File("prefs.db"));
+    EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+    std::string bytes = Read(file);
     ZeroPage(bytes, page);
-    WriteFile(File("prefs.db"), bytes);
+    WriteFile(file, bytes);
+    return written;
+}
+
+TEST_F(DamagedSaveFiles, InWalModeIsKeptWithItsJournalAsFound) {
+    MakeDamagedWalSave(File("prefs.db"));
+    const std::string bytes = Read(File("prefs.db"));
     const std::string wal = Read(File("prefs.db-wal"));
 
     DataFolder::Open(Folder());
@@ -204,7 +217,7 @@ TEST_F(DamagedSaveFiles, ALaunchKilledAtAnyMomentLosesNothing) {
         waitpid(child, nullptr, 0);
     };
     const auto damage = [&] {
-        for (const std::string& name : Files()) fs::remove(File(name.c_str()));
+        for (const std::string& name : Files()) fs::remove_all(File(name.c_str()));
         WriteFile(File("prefs.db"), bytes);
         WriteFile(File("prefs.db-journal"), journal);
     };
@@ -240,76 +253,139 @@ Save MakeDamagedSave(const fs::path& file) {
     return save;
 }
 
-struct Leftover {
+// Each entry under `folder`, links not followed, as what it is and holds.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder);
+        if (entry.is_symlink()) {
+            entries[name] = "a link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            entries[name] = "a folder";
+        } else {
+            entries[name] = "a file of " + Read(entry.path());
+        }
+    }
+    return entries;
+}
+
+bool IsOfTheSave(const std::string& name) {
+    return name == "prefs.db" || name == "prefs.db-journal" || name == "prefs.db-wal" || name == "prefs.db-shm";
+}
+
+// Every name that the salvage uses or used, and one that is named as its folders are.
+const char* const kNamesOfTheSalvage[] = {
+    "prefs.db.new",       "prefs.db.new-journal",       "prefs.db.salvaged",        "prefs.db.salvaged-journal",
+    "prefs.db.damaged",   "prefs.db.damaged-journal",   "prefs.db.damaged.partial", "prefs.db.damaged-journal.partial",
+    "prefs.db.damaged-2", "prefs.db.damaged-2-journal", "prefs.db.salvage-Stray1"};
+
+// What a player may have put beside the save.
+struct Stranger {
     const char* name;
-    void (*make)(const fs::path& folder);
+    void (*make)(const fs::path& folder, const fs::path& elsewhere);
 };
 
-const Leftover kLeftovers[] = {
-    {"AFolderWhereTheNewSaveIsBuilt",
-     [](const fs::path& folder) {
-         fs::create_directories(folder / "prefs.db.new" / "inside");
-         WriteFile(folder / "prefs.db.new" / "inside" / "file", "x");
+const Stranger kStrangers[] = {
+    {"AFolderHoldingAFileAtEachName",
+     [](const fs::path& folder, const fs::path&) {
+         for (const char* name : kNamesOfTheSalvage) {
+             fs::create_directories(folder / name / "inside");
+             WriteFile(folder / name / "inside" / "file", name);
+         }
      }},
-    {"AHalfBuiltNewSaveWithItsJournal",
-     [](const fs::path& folder) {
-         WriteFile(folder / "prefs.db.new", std::string(kPageSize, 'x'));
-         WriteFile(folder / "prefs.db.new-journal", std::string(kPageSize, 'x'));
+    {"ALinkAtEachName",
+     [](const fs::path& folder, const fs::path& elsewhere) {
+         WriteFile(elsewhere / "other", "not the game's");
+         for (const char* name : kNamesOfTheSalvage) fs::create_symlink(elsewhere / "other", folder / name);
      }},
-    {"AHalfMadeCopy", [](const fs::path& folder) { WriteFile(folder / "prefs.db.damaged.partial", "half"); }},
-    {"AFolderWhereTheBuiltSaveGoes",
-     [](const fs::path& folder) { fs::create_directories(folder / "prefs.db.salvaged" / "inside"); }},
+    {"AFileAtEachName",
+     [](const fs::path& folder, const fs::path&) {
+         for (const char* name : kNamesOfTheSalvage) WriteFile(folder / name, name);
+     }},
+    {"ASaveOfAnotherGameAsTheSalvaged",
+     [](const fs::path& folder, const fs::path&) {
+         SaveFile(folder / "prefs.db.salvaged")
+             .Run(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+                 "INSERT INTO prefs VALUES('level', 7), ('money', 1061)");
+     }},
+    {"RandomBytesAsTheSalvaged",
+     [](const fs::path& folder, const fs::path&) {
+         std::string bytes(3 * kPageSize, '\0');
+         std::mt19937 chance(5);
+         for (char& byte : bytes) byte = static_cast<char>(chance());
+         WriteFile(folder / "prefs.db.salvaged", bytes);
+     }},
+    {"AHardLinkOfTheSaveAsTheSalvaged",
+     [](const fs::path& folder, const fs::path&) {
+         fs::create_hard_link(folder / "prefs.db", folder / "prefs.db.salvaged");
+     }},
+    // A save of the game's cut short as it wrote, whose journal would undo the half-written change.
+    {"AHalfWrittenSaveWithItsHotJournalAsTheSalvaged",
+     [](const fs::path& folder, const fs::path& elsewhere) {
+         MakeSave(elsewhere / "other.db");
+         SaveFile saving(elsewhere / "other.db");
+         saving.Run("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'half-written' WHERE rowid < 200");
+         fs::copy_file(elsewhere / "other.db", folder / "prefs.db.salvaged");
+         fs::copy_file(elsewhere / "other.db-journal", folder / "prefs.db.salvaged-journal");
+         saving.Run("ROLLBACK");
+     }},
 };
 
-void PrintTo(const Leftover& leftover, std::ostream* out) {
-    *out << leftover.name;
-}
+using StrangerBeside = std::tuple<Stranger, bool>;
 
-class LeftoverOfASalvage : public DamagedSaveFiles, public ::testing::WithParamInterface<Leftover> {};
+class StrangersFiles : public DamagedSaveFiles, public ::testing::WithParamInterface<StrangerBeside> {};
 
-TEST_P(LeftoverOfASalvage, IsClearedAndTheSaveSalvaged) {
-    const Save save = MakeDamagedSave(File("prefs.db"));
-    GetParam().make(_folder.path());
-    LogCapture log;
-    DataFolder::Open(Folder());
-    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged", "prefs.db.damaged-journal"}));
-    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File("prefs.db.damaged"), save.rowids);
-}
-
-INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverOfASalvage, ::testing::ValuesIn(kLeftovers),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Each name that the salvage writes, and the aside copy's own, as a link to a file elsewhere.
-const char* const kLinkedNames[] = {
-    "prefs.db.damaged", "prefs.db.damaged.partial", "prefs.db.damaged-journal", "prefs.db.damaged-journal.partial",
-    "prefs.db.new",     "prefs.db.new-journal",     "prefs.db.salvaged"};
-
-class LinkedName : public DamagedSaveFiles, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(LinkedName, ChangesNothingElsewhere) {
+// Nothing that the salvage did not make is deleted, changed, played back or put in place: a sound save stays as it
+// is, and a damaged one is still copied aside, under the first name that nothing stands at, and salvaged.
+TEST_P(StrangersFiles, AreLeftAsTheyAreAndOnlyADamagedSaveIsReplaced) {
+    const auto& [stranger, isDamaged] = GetParam();
+    const Save save = isDamaged ? MakeDamagedSave(File("prefs.db")) : MakeSave(File("prefs.db"));
+    const std::string bytes = Read(File("prefs.db"));
     const ScratchFolder elsewhere;
-    const fs::path other = elsewhere.path() / "other";
-    WriteFile(other, "not the game's");
-    const Save save = MakeDamagedSave(File("prefs.db"));
-    fs::create_symlink(other, File(GetParam()));
+    stranger.make(_folder.path(), elsewhere.path());
+    const auto before = Snapshot(_folder.path());
+    const auto outside = Snapshot(elsewhere.path());
+
     LogCapture log;
     DataFolder::Open(Folder());
-    EXPECT_EQ(Read(other), "not the game's");
-    const std::string aside = fs::exists(File("prefs.db.damaged-2")) ? "prefs.db.damaged-2" : "prefs.db.damaged";
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(aside.c_str()))));
-    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, File(aside.c_str()), save.rowids);
+    const std::optional<std::string> notice = PlayerNotices::Take();
+    const PrefTable kept = NewSave();
+    const auto after = Snapshot(_folder.path());
+    EXPECT_EQ(Snapshot(elsewhere.path()), outside);
+    for (const auto& [name, what] : before) {
+        if (IsOfTheSave(name)) continue;
+        const auto found = after.find(name);
+        EXPECT_TRUE(found != after.end() && found->second == what) << name << " was " << what.substr(0, 60);
+    }
+    std::vector<std::string> added;
+    for (const auto& [name, what] : after) {
+        if (!before.contains(name)) added.push_back(name);
+    }
+    if (!isDamaged) {
+        EXPECT_EQ(notice, std::nullopt);
+        EXPECT_EQ(added, std::vector<std::string>{});
+        EXPECT_TRUE(Read(File("prefs.db")) == bytes);
+        EXPECT_EQ(kept, save.values);
+        return;
+    }
+    EXPECT_THAT(notice, Optional(HasSubstr("some progress may be lost")));
+    ASSERT_EQ(added.size(), 2u) << ::testing::PrintToString(added);
+    EXPECT_THAT(added[0], ::testing::StartsWith("prefs.db.damaged"));
+    EXPECT_EQ(added[1], added[0] + "-journal");
+    EXPECT_TRUE(Read(File(added[0].c_str())) == bytes);
+    ExpectHonestSalvage(kept, LostIn(log), save.values, File(added[0].c_str()), save.rowids);
 }
 
-INSTANTIATE_TEST_SUITE_P(Salvage, LinkedName, ::testing::ValuesIn(kLinkedNames), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace_if(
-        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Salvage, StrangersFiles,
+                         ::testing::Combine(::testing::ValuesIn(kStrangers), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BesideADamagedSave" : "BesideASoundSave");
+                         });
 
-// A player may keep the save elsewhere and link to it: it is read through the link and left as it is.
-TEST_F(DamagedSaveFiles, ThatIsALinkIsReadThroughItAndLeftAsItIs) {
+// A player may keep the save elsewhere and link to it: the link stays, and the file that it points to is copied aside
+// and replaced in its own folder.
+TEST_F(DamagedSaveFiles, ThatIsALinkStaysOneAndItsFileIsReplaced) {
     const ScratchFolder elsewhere;
     const fs::path kept = elsewhere.path() / "my.db";
     const Save save = MakeDamagedSave(kept);
@@ -317,11 +393,127 @@ TEST_F(DamagedSaveFiles, ThatIsALinkIsReadThroughItAndLeftAsItIs) {
     fs::create_symlink(kept, File("prefs.db"));
     LogCapture log;
     DataFolder::Open(Folder());
-    EXPECT_TRUE(Read(kept) == bytes);
-    EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File("prefs.db"))));
-    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, kept, save.rowids);
+    EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
+    EXPECT_EQ(fs::read_symlink(File("prefs.db")), kept);
+    EXPECT_EQ(Files(), std::vector<std::string>{"prefs.db"});
+    EXPECT_EQ(Snapshot(elsewhere.path()).size(), 3u) << ::testing::PrintToString(Snapshot(elsewhere.path()));
+    EXPECT_TRUE(Read(elsewhere.path() / "my.db.damaged") == bytes);
+    EXPECT_TRUE(fs::exists(elsewhere.path() / "my.db.damaged-journal"));
+    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, elsewhere.path() / "my.db.damaged", save.rowids);
+    EXPECT_TRUE(Read(File("prefs.db")) != bytes);
 }
+
+// The folders beside the save that are named as a salvage's.
+std::vector<fs::path> SalvageFolders(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.db.salvage-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+// How far a launch got with its salvage before it was killed, and what else befell the folder before the next one.
+struct CutShort {
+    const char* name;
+    int steps;
+    void (*then)(const fs::path& folder, const fs::path& salvage);
+    // Whether the next launch puts the new save of the cut short one in place.
+    bool isFinished;
+};
+
+const CutShort kCutShort[] = {
+    {"WhenItsFolderWasMade", 0, nullptr, false},
+    {"WhenTheCopyWasAside", 1, nullptr, false},
+    {"WhenTheNewSaveWasWhole", 2, nullptr, true},
+    {"WhenTheDamagedJournalsWereGone", 3, nullptr, true},
+    {"WhenItsFolderWasEmptied", 2,
+     [](const fs::path&, const fs::path& salvage) {
+         for (const auto& entry : fs::directory_iterator(salvage)) fs::remove(entry.path());
+     },
+     false},
+    // The player put another save in place since: it stays.
+    {"WhenTheNewSaveWasWholeButTheSaveWasReplacedSince", 2,
+     [](const fs::path& folder, const fs::path&) {
+         for (const char* journal : kSaveJournals) fs::remove(folder / (std::string("prefs.db") + journal));
+         fs::remove(folder / "prefs.db");
+         SaveFile(folder / "prefs.db")
+             .Run(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+                 "INSERT INTO prefs VALUES('level', 7)");
+     },
+     false},
+    // A folder that holds anything else is no longer the salvage's: it is left, and the save salvaged again.
+    {"WhenTheNewSaveWasWholeButAStrangersFileCameIn", 2,
+     [](const fs::path&, const fs::path& salvage) { WriteFile(salvage / "notes.txt", "the player's"); }, false},
+};
+
+void PrintTo(const CutShort& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class CutShortSalvage : public DamagedSaveFiles, public ::testing::WithParamInterface<CutShort> {
+protected:
+    // Goes as far as `steps` with a salvage of the save, and dies there.
+    void SalvageCutShort(int steps) {
+        const fs::path file = File("prefs.db");
+        const pid_t child = fork();
+        if (child == 0) {
+            SalvageFolder folder(file);
+            if (steps > 0) folder.SetAside();
+            if (steps > 1) folder.Build(PrefsDatabase::Salvage(file).values);
+            if (steps > 2) {
+                for (const char* journal : kSaveJournals) fs::remove(file.string() + journal);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+};
+
+// Whatever the moment, the next launch keeps all that the damaged save held, its newest rows in the WAL journal
+// included, and leaves the damaged files aside as found; a folder of the salvage's goes, one that holds anything else
+// stays as it is.
+TEST_P(CutShortSalvage, IsFinishedOrItsFolderRemoved) {
+    MakeDamagedWalSave(File("prefs.db"));
+    std::map<std::string, std::string> damaged;
+    for (const std::string& name : Files()) damaged[name] = Read(File(name.c_str()));
+    ASSERT_TRUE(damaged.contains("prefs.db-wal"));
+    DataFolder::Open(Folder());
+    const PrefTable salvaged = NewSave();
+    ASSERT_EQ(salvaged.at("key_199"), PrefValue("newer"));
+    for (const std::string& name : Files()) fs::remove(File(name.c_str()));
+    for (const auto& [name, bytes] : damaged) WriteFile(File(name.c_str()), bytes);
+
+    SalvageCutShort(GetParam().steps);
+    const std::vector<fs::path> cut = SalvageFolders(_folder.path());
+    ASSERT_EQ(cut.size(), 1u);
+    if (GetParam().then) GetParam().then(_folder.path(), cut.front());
+    const auto before = Snapshot(_folder.path());
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_EQ(log.Count("was cut short; the save it had built is now in place"), GetParam().isFinished ? 1 : 0);
+
+    EXPECT_TRUE(Read(File("prefs.db.damaged")) == damaged.at("prefs.db"));
+    EXPECT_TRUE(Read(File("prefs.db.damaged-wal")) == damaged.at("prefs.db-wal"));
+    const bool isStrangers = std::string(GetParam().name).ends_with("StrangersFileCameIn");
+    const auto after = Snapshot(_folder.path());
+    for (const auto& [name, what] : before) {
+        if (name.starts_with("prefs.db.salvage-") && isStrangers) {
+            EXPECT_EQ(after.at(name), what) << name;
+        }
+    }
+    EXPECT_EQ(SalvageFolders(_folder.path()).size(), isStrangers ? 1u : 0u);
+    if (std::string(GetParam().name).ends_with("ReplacedSince")) {
+        EXPECT_EQ(NewSave(), (PrefTable{{"level", int64_t{7}}}));
+    } else {
+        EXPECT_EQ(NewSave(), salvaged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, CutShortSalvage, ::testing::ValuesIn(kCutShort),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `body` in a child with the folder on a disk of its own with `free` bytes left; false when the system does
 // not let it make one.

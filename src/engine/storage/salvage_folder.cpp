@@ -273,11 +273,12 @@ SalvageFolder::~SalvageFolder() {
 }
 
 fs::path SalvageFolder::SetAside() {
-    // The journals first and the file last, so that the name stands for a whole copy.
-    std::vector<std::pair<std::string, const std::optional<std::string>*>> parts;
-    for (size_t i = 0; i < std::size(kSaveJournals); ++i) parts.emplace_back(kSaveJournals[i], &_found.journals[i]);
-    const std::optional<std::string> file = _found.file;
-    parts.emplace_back("", &file);
+    // The journals first and the file last, so that the name stands for a whole copy; none for a journal not found.
+    std::vector<std::pair<std::string, const std::string*>> parts;
+    for (size_t i = 0; i < std::size(kSaveJournals); ++i) {
+        parts.emplace_back(kSaveJournals[i], _found.journals[i] ? &*_found.journals[i] : nullptr);
+    }
+    parts.emplace_back("", &_found.file);
 
     for (int copy = 1;; ++copy) {
         const fs::path aside = WithSuffix(_file, copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy));
@@ -289,9 +290,8 @@ fs::path SalvageFolder::SetAside() {
             struct stat about {};
             if (lstat(name.c_str(), &about) != 0) {
                 if (errno != ENOENT) throw SystemError("cannot be looked at", name);
-                if (bytes->has_value()) missing->push_back(i);
-            } else if (!bytes->has_value() || !S_ISREG(about.st_mode) ||
-                       (suffix != "-shm" && ReadFile(name) != **bytes)) {
+                if (bytes) missing->push_back(i);
+            } else if (!bytes || !S_ISREG(about.st_mode) || (suffix != "-shm" && ReadFile(name) != *bytes)) {
                 missing.reset();
             }
         }
@@ -301,7 +301,7 @@ fs::path SalvageFolder::SetAside() {
             for (const size_t part : *missing) {
                 const fs::path written = _folder / (kCopy + parts[part].first);
                 unlink(written.c_str());
-                WriteNew(written, **parts[part].second);
+                WriteNew(written, *parts[part].second);
             }
             for (size_t i = 0; i < missing->size() && !isTaken; ++i) {
                 const std::string& suffix = parts[(*missing)[i]].first;
@@ -309,7 +309,9 @@ fs::path SalvageFolder::SetAside() {
             }
         }
         if (isTaken) {
-            Log::Info("{} holds something else than a copy of this damaged save; it is left as it is", aside.string());
+            Log::Info(
+                "Something other than a copy of this damaged save stands at {} or its journals' names; it is left",
+                aside.string());
             continue;
         }
         Sync(_folder.parent_path());

@@ -133,7 +133,7 @@ int LaunchWith(const std::filesystem::path& folder, const std::string& options, 
 }
 
 // The names in the folder that begin with the save's.
-std::map<std::string, std::string> SaveFiles(const std::filesystem::path& folder) {
+std::map<std::string, std::string> FilesOfTheSave(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with("prefs.db"))
@@ -165,14 +165,14 @@ TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkSyncOrFolderLosesNothingThatRead) 
     std::string bytes = ReadFile(save).value();
     bytes.replace((indexPage - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
     WriteFile(save, bytes);
-    const std::map<std::string, std::string> damaged = SaveFiles(game.folder());
+    const std::map<std::string, std::string> damaged = FilesOfTheSave(game.folder());
     ASSERT_EQ(damaged.contains("prefs.db-wal"), GetParam() == Journal::Wal);
 
     int kills = 0;
     for (const char* call : kCallsAtRisk) {
         for (int when = 1; when <= kMostCalls; ++when) {
             SCOPED_TRACE(fmt::format("killed at {} {}", call, when));
-            for (const auto& [name, content] : SaveFiles(game.folder()))
+            for (const auto& [name, content] : FilesOfTheSave(game.folder()))
                 std::filesystem::remove_all(game.folder() / name);
             for (const auto& [name, content] : damaged) WriteFile(game.folder() / name, content);
             const int status =
@@ -187,7 +187,7 @@ TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkSyncOrFolderLosesNothingThatRead) 
                 EXPECT_EQ(game.Pref(key), std::visit([](const auto& held) { return Json(held); }, value)) << key;
             }
             game.Kill();
-            const std::map<std::string, std::string> found = SaveFiles(game.folder());
+            const std::map<std::string, std::string> found = FilesOfTheSave(game.folder());
             for (const auto& [name, content] : damaged) {
                 if (name.ends_with("-shm")) continue;
                 const std::string aside = std::string(name).insert(8, ".damaged");
@@ -221,7 +221,7 @@ TEST(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
         LaunchWith(game.folder(), "-e trace=pwrite64 -e inject=pwrite64:error=EDQUOT", scratch.path() / "errors");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_THAT(ReadFile(scratch.path() / "errors").value_or(""), testing::HasSubstr("the disk is full"));
-    const std::map<std::string, std::string> found = SaveFiles(game.folder());
+    const std::map<std::string, std::string> found = FilesOfTheSave(game.folder());
     EXPECT_TRUE(found.at("prefs.db") == bytes);
     EXPECT_TRUE(found.at("prefs.db.damaged") == bytes);
     EXPECT_EQ(found.size(), 2u);

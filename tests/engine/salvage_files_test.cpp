@@ -417,21 +417,23 @@ struct CutShort {
     const char* name;
     int steps;
     void (*then)(const fs::path& folder, const fs::path& salvage);
-    // Whether the next launch puts the new save of the cut short one in place.
-    bool isFinished;
+    // What the next launch does: puts the new save of the cut short one in place, salvages again, or keeps the save
+    // that the player put in place since.
+    enum { Finishes, SalvagesAgain, KeepsTheSave } next;
+    // Whether the folder is no longer the salvage's, and stays.
+    bool isLeft = false;
 };
 
 const CutShort kCutShort[] = {
-    {"WhenItsFolderWasMade", 0, nullptr, false},
-    {"WhenTheCopyWasAside", 1, nullptr, false},
-    {"WhenTheNewSaveWasWhole", 2, nullptr, true},
-    {"WhenTheDamagedJournalsWereGone", 3, nullptr, true},
+    {"WhenItsFolderWasMade", 0, nullptr, CutShort::SalvagesAgain},
+    {"WhenTheCopyWasAside", 1, nullptr, CutShort::SalvagesAgain},
+    {"WhenTheNewSaveWasWhole", 2, nullptr, CutShort::Finishes},
+    {"WhenTheDamagedJournalsWereGone", 3, nullptr, CutShort::Finishes},
     {"WhenItsFolderWasEmptied", 2,
      [](const fs::path&, const fs::path& salvage) {
          for (const auto& entry : fs::directory_iterator(salvage)) fs::remove(entry.path());
      },
-     false},
-    // The player put another save in place since: it stays.
+     CutShort::SalvagesAgain},
     {"WhenTheNewSaveWasWholeButTheSaveWasReplacedSince", 2,
      [](const fs::path& folder, const fs::path&) {
          for (const char* journal : kSaveJournals) fs::remove(folder / (std::string("prefs.db") + journal));
@@ -441,10 +443,10 @@ const CutShort kCutShort[] = {
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
                  "INSERT INTO prefs VALUES('level', 7)");
      },
-     false},
-    // A folder that holds anything else is no longer the salvage's: it is left, and the save salvaged again.
+     CutShort::KeepsTheSave},
     {"WhenTheNewSaveWasWholeButAStrangersFileCameIn", 2,
-     [](const fs::path&, const fs::path& salvage) { WriteFile(salvage / "notes.txt", "the player's"); }, false},
+     [](const fs::path&, const fs::path& salvage) { WriteFile(salvage / "notes.txt", "the player's"); },
+     CutShort::SalvagesAgain, true},
 };
 
 void PrintTo(const CutShort& cut, std::ostream* out) {
@@ -493,23 +495,21 @@ TEST_P(CutShortSalvage, IsFinishedOrItsFolderRemoved) {
     const auto before = Snapshot(_folder.path());
     LogCapture log;
     DataFolder::Open(Folder());
-    EXPECT_EQ(log.Count("was cut short; the save it had built is now in place"), GetParam().isFinished ? 1 : 0);
+    const CutShort& step = GetParam();
+    EXPECT_EQ(log.Count("was cut short; the save it had built is now in place"), step.next == CutShort::Finishes);
+    EXPECT_EQ(log.Count("is not a folder that a salvage of the game made; it is left as it is"), step.isLeft);
 
     EXPECT_TRUE(Read(File("prefs.db.damaged")) == damaged.at("prefs.db"));
     EXPECT_TRUE(Read(File("prefs.db.damaged-wal")) == damaged.at("prefs.db-wal"));
-    const bool isStrangers = std::string(GetParam().name).ends_with("StrangersFileCameIn");
     const auto after = Snapshot(_folder.path());
     for (const auto& [name, what] : before) {
-        if (name.starts_with("prefs.db.salvage-") && isStrangers) {
+        if (name.starts_with("prefs.db.salvage-") && step.isLeft) {
             EXPECT_EQ(after.at(name), what) << name;
         }
     }
-    EXPECT_EQ(SalvageFolders(_folder.path()).size(), isStrangers ? 1u : 0u);
-    if (std::string(GetParam().name).ends_with("ReplacedSince")) {
-        EXPECT_EQ(NewSave(), (PrefTable{{"level", int64_t{7}}}));
-    } else {
-        EXPECT_EQ(NewSave(), salvaged);
-    }
+    EXPECT_EQ(SalvageFolders(_folder.path()).size(), step.isLeft ? 1u : 0u);
+    const PrefTable replaced{{"level", int64_t{7}}};
+    EXPECT_EQ(NewSave(), step.next == CutShort::KeepsTheSave ? replaced : salvaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Salvage, CutShortSalvage, ::testing::ValuesIn(kCutShort),

@@ -1,4 +1,5 @@
 // The process is killed while it runs at full speed, so it also dies in the middle of launching and of saving.
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -102,7 +103,8 @@ TEST(Killed, TwentyTimesAsADamagedSaveIsSetAside) {
 }
 
 // The calls of a launch at which it is killed in turn, the first time it makes one, then the second, and so on.
-constexpr const char* kCallsAtRisk[] = {"rename", "renameat", "renameat2", "unlink", "unlinkat", "fsync", "fdatasync"};
+constexpr const char* kCallsAtRisk[] = {"rename", "renameat",  "renameat2", "unlink",  "unlinkat",
+                                        "fsync",  "fdatasync", "mkdir",     "mkdirat", "rmdir"};
 // More than a launch makes of any.
 constexpr int kMostCalls = 100;
 
@@ -112,33 +114,44 @@ void PrintTo(Journal journal, std::ostream* out) {
     *out << (journal == Journal::Wal ? "Wal" : "Rollback");
 }
 
-// Whether `call` can be made to kill a program here.
-bool CanKill() {
+// Whether strace can make a call of a program fail or kill it here.
+bool CanInject() {
     return std::system(
                "strace -f -qq -o /dev/null -e trace=exit_group -e inject=exit_group:signal=KILL true 2>/dev/null") !=
                0 &&
            std::system("strace -V >/dev/null 2>&1") == 0;
 }
 
-// Launches the game on the folder, killed at the `when`th `call`. Answers whether it was killed.
-bool LaunchKilledAt(const std::filesystem::path& folder, const char* call, int when) {
+// Launches the game on the folder for one frame, with strace's `-e` options, and answers the wait status of the
+// shell that ran it; what the game writes to its standard error goes to `errors`.
+int LaunchWith(const std::filesystem::path& folder, const std::string& options, const std::filesystem::path& errors) {
     const std::string command = fmt::format(
-        "echo 'step 0\nquit' | strace -f -qq -o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1} "
-        "{2} --data-dir {3} >/dev/null 2>&1",
-        call, when, (ProgramFolder() / "quindle-drive").string(), folder.string());
-    const int status = std::system(command.c_str());
-    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        "(printf 'step 0\\nquit\\n' | strace -f -qq -o /dev/null {} {} --data-dir {} >/dev/null 2>{}) "
+        "2>/dev/null",
+        options, (ProgramFolder() / "quindle-drive").string(), folder.string(), errors.string());
+    return std::system(command.c_str());
+}
+
+// The names in the folder that begin with the save's.
+std::map<std::string, std::string> FilesOfTheSave(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.db"))
+            files[entry.path().filename()] = ReadFile(entry.path()).value_or("");
+    }
+    return files;
 }
 
 using KilledWhileSalvaging = testing::TestWithParam<Journal>;
 
 // Whatever call the launch is killed at, the next launch keeps every row that read, the newest in a WAL journal too,
-// and the damaged save stays aside as it was found.
-TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkOrSyncLosesNothingThatRead) {
-    if (!CanKill()) GTEST_SKIP() << "strace cannot kill a program here";
+// the damaged save stays aside as it was found, and no folder of the salvage's is left.
+TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkSyncOrFolderLosesNothingThatRead) {
+    if (!CanInject()) GTEST_SKIP() << "strace cannot kill a program here";
     Game game;
     PrefTable written = PlayedSave(game);
     const std::filesystem::path save = game.folder() / "prefs.db";
+    const ScratchFolder scratch;
     // Found first: a connection that closes last folds the WAL journal into the file.
     const int indexPage = SaveFile(save).Pages(kKeyIndex).front().first;
     if (GetParam() == Journal::Wal) {
@@ -152,28 +165,37 @@ TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkOrSyncLosesNothingThatRead) {
     std::string bytes = ReadFile(save).value();
     bytes.replace((indexPage - 1) * kSavePageSize, kSavePageSize, std::string(kSavePageSize, '\0'));
     WriteFile(save, bytes);
-    std::map<std::string, std::string> damaged;
-    for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
-        if (entry.path().filename().string().starts_with("prefs.db"))
-            damaged[entry.path().filename()] = ReadFile(entry.path()).value();
-    }
+    const std::map<std::string, std::string> damaged = FilesOfTheSave(game.folder());
     ASSERT_EQ(damaged.contains("prefs.db-wal"), GetParam() == Journal::Wal);
 
     int kills = 0;
     for (const char* call : kCallsAtRisk) {
         for (int when = 1; when <= kMostCalls; ++when) {
             SCOPED_TRACE(fmt::format("killed at {} {}", call, when));
-            for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
-                if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove_all(entry.path());
-            }
+            for (const auto& [name, content] : FilesOfTheSave(game.folder()))
+                std::filesystem::remove_all(game.folder() / name);
             for (const auto& [name, content] : damaged) WriteFile(game.folder() / name, content);
-            const bool killed = LaunchKilledAt(game.folder(), call, when);
+            const int status =
+                LaunchWith(game.folder(), fmt::format("-e trace={0} -e inject={0}:signal=KILL:when={1}", call, when),
+                           scratch.path() / "errors");
+            // A launch that fails is no kill: it must quit, or be killed.
+            const bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                << "status " << status << ": " << ReadFile(scratch.path() / "errors").value_or("");
             kills += killed;
             for (const auto& [key, value] : written) {
                 EXPECT_EQ(game.Pref(key), std::visit([](const auto& held) { return Json(held); }, value)) << key;
             }
             game.Kill();
-            EXPECT_TRUE(ReadFile(game.folder() / "prefs.db.damaged") == damaged.at("prefs.db"));
+            const std::map<std::string, std::string> found = FilesOfTheSave(game.folder());
+            for (const auto& [name, content] : damaged) {
+                if (name.ends_with("-shm")) continue;
+                const std::string aside = std::string(name).insert(8, ".damaged");
+                EXPECT_TRUE(found.contains(aside) && found.at(aside) == content) << aside;
+            }
+            for (const auto& [name, content] : found) {
+                EXPECT_FALSE(name.starts_with("prefs.db.salvage-")) << name << " is left";
+            }
             if (!killed) break;
         }
     }
@@ -182,6 +204,28 @@ TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkOrSyncLosesNothingThatRead) {
 }
 INSTANTIATE_TEST_SUITE_P(Killed, KilledWhileSalvaging, testing::Values(Journal::Rollback, Journal::Wal),
                          testing::PrintToStringParamName());
+
+// A full quota fails a write with EDQUOT, which SQLite gives as a failed write, as it would a failing disk: the
+// launch is refused as on a full disk, the damaged save stays as it is, and nothing half-built is left.
+TEST(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
+    if (!CanInject()) GTEST_SKIP() << "strace cannot make a call fail here";
+    Game game;
+    PlayedSave(game);
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    const ScratchFolder scratch;
+    std::string bytes = ReadFile(save).value();
+    ZeroPage(bytes, SaveFile(save).Pages(kKeyIndex).front().first);
+    WriteFile(save, bytes);
+
+    const int status =
+        LaunchWith(game.folder(), "-e trace=pwrite64 -e inject=pwrite64:error=EDQUOT", scratch.path() / "errors");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_THAT(ReadFile(scratch.path() / "errors").value_or(""), testing::HasSubstr("the disk is full"));
+    const std::map<std::string, std::string> found = FilesOfTheSave(game.folder());
+    EXPECT_TRUE(found.at("prefs.db") == bytes);
+    EXPECT_TRUE(found.at("prefs.db.damaged") == bytes);
+    EXPECT_EQ(found.size(), 2u);
+}
 
 TEST(LongKilled, AHundredTimesFromAFreshSave) {
     KillAgainAndAgain(Stage::Fresh, 100);

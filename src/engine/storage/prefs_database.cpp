@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <span>
@@ -18,7 +19,7 @@ using Kind = DatabaseError::Kind;
 // Long enough to sit out a backup tool reading the file, short enough not to freeze the game.
 constexpr int kBusyTimeoutMs = 250;
 
-Kind KindOf(int code) {
+Kind KindOf(sqlite3* db, int code) {
     switch (code & 0xff) {
         // SQLITE_ERROR is what a database with a foreign schema answers to our statements.
         case SQLITE_CORRUPT:
@@ -35,6 +36,15 @@ Kind KindOf(int code) {
             return Kind::Busy;
         case SQLITE_FULL:
             return Kind::Full;
+        case SQLITE_IOERR:
+            // SQLite tells only ENOSPC as full: a full quota comes as a failed write.
+            switch (sqlite3_system_errno(db)) {
+                case ENOSPC:
+                case EDQUOT:
+                    return Kind::Full;
+                default:
+                    return Kind::Disk;
+            }
         default:
             return Kind::Disk;
     }
@@ -42,7 +52,7 @@ Kind KindOf(int code) {
 
 void Check(sqlite3* db, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(db), KindOf(code));
+    throw DatabaseError(sqlite3_errmsg(db), KindOf(db, code));
 }
 
 void Execute(sqlite3* db, const char* sql) {
@@ -456,9 +466,10 @@ private:
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& file) : _db(nullptr, sqlite3_close) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Path path) : _db(nullptr, sqlite3_close) {
     sqlite3* db = nullptr;
-    const int code = sqlite3_open(file.c_str(), &db);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (path == Path::NoLink ? SQLITE_OPEN_NOFOLLOW : 0);
+    const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     _db.reset(db);
     Check(db, code);
     // The library falls back to reading alone, which would only show at the first save.

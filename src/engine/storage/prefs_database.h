@@ -45,7 +45,10 @@ constexpr std::chrono::milliseconds kSalvageTime{500};
 // Every operation throws DatabaseError on failure.
 class PrefsDatabase {
 public:
-    explicit PrefsDatabase(const std::filesystem::path& file);
+    // Whether the path may lead through a link: a new save is made only where none can lead elsewhere.
+    enum class Path { MayBeLink, NoLink };
+
+    explicit PrefsDatabase(const std::filesystem::path& file, Path path = Path::MayBeLink);
 
     PrefTable ReadAll();
     // Every row of prefs that can still be read from a damaged file, which is opened only for reading. The table's

@@ -497,14 +497,21 @@ private:
                 isWhole = false;
                 break;
             }
+            const Bytes overflow = _image.Page(next);
             chain.push_back(next);
             _roles[next] = Role::BrokenOverflow;
-            const Bytes overflow = _image.Page(next);
             const size_t take = static_cast<size_t>(std::min<uint64_t>(left, _image.usable - 4));
             joined.insert(joined.end(), overflow.begin() + 4, overflow.begin() + 4 + take);
             left -= take;
             next = *BigEndian(overflow, 0, 4);
+            // The last page of a chain points nowhere: one that points on is not the page that the chain ended on,
+            // and none of its bytes are the value's.
+            if (left == 0 && next != 0) {
+                joined.resize(joined.size() - take);
+                isWhole = false;
+            }
         }
+
         if (isWhole) {
             for (const uint32_t page : chain) _roles[page] = Role::Overflow;
         }
@@ -659,8 +666,9 @@ SavePages ReadSavePages(std::string_view fileText, std::string_view walText) {
     Schema schema;
     // Answers whether the schema reads soundly in pages of `size`; keeps the first image tried, or the first sound.
     const auto tryPageSize = [&](uint32_t size) {
-        // Room that the header reserves at the end of each page, when that leaves enough for cells; or none.
-        for (const uint32_t end : {reserved && size - *reserved >= kSmallestUsable ? *reserved : 0u, 0u}) {
+        // The game's saves reserve no room at the end of their pages, and a damaged byte must not cut every cell
+        // short: the room that the header reserves is tried only when the schema does not read without it.
+        for (const uint32_t end : {0u, reserved && size - *reserved >= kSmallestUsable ? *reserved : 0u}) {
             SaveImage tried = BuildImage(file, wal, size, end);
             Schema read = ReadSchema(tried);
             if (!image || read.isSound) {

@@ -398,6 +398,10 @@ public:
         for (uint32_t page = 2; page <= _image.count(); ++page) {
             if (_image.Has(page)) _btrees[page] = ReadBtreePage(_image.Page(page), page, _image.usable);
         }
+        size_t cells = 0;
+        for (const std::optional<BtreePage>& btree : _btrees)
+            cells += btree && btree->type == kTableLeaf ? btree->cells.size() : 0;
+        _read.rows.reserve(cells);
         std::vector<bool> live(_image.pages.size());
         const bool isTableTreeSound = tableRoot && WalkTree(*tableRoot, true, live);
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live);

@@ -7,6 +7,8 @@
 #include <random>
 
 #include "engine/assets/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
 #include "engine/storage/salvage.h"
 #include "support/save_file.h"
@@ -414,6 +416,33 @@ TEST_F(SaveReader, LosesAValueWhoseOverflowChainBreaks) {
     ExpectOnlyWrittenValues(salvaged, written);
     EXPECT_EQ(salvaged.values.size(), written.size() - 1);
     EXPECT_EQ(salvaged.lost, 1);
+}
+
+// --- Through a launch ---
+
+// The money's name damaged and the index zeroed: the launch is given the game's keys and keeps the money under its
+// key; with a page that reads as nothing of ours, the log never says that none was lost.
+TEST_F(SaveReader, ALaunchKeepsADamagedGameKeyAndSaysWhatItCannotCount) {
+    constexpr std::string_view kGameKeys[] = {"coin_cnt_big", "coin_cnt", "gem_cnt"};
+    PrefTable written = MakeSave(File(), 300);
+    {
+        SaveFile db(File());
+        db.Run("INSERT INTO prefs VALUES('coin_cnt_big', 595919)");
+    }
+    FlipInTable(File(), "coin_cnt_big", 10);
+    std::string bytes = Bytes();
+    for (const auto& [page, type] : SaveFile(File(), SQLITE_OPEN_READONLY).Pages(kKeyIndex)) ZeroPage(bytes, page);
+    std::mt19937 chance(3);
+    ScramblePage(bytes, PagesOf(File(), "prefs", "internal").front(), chance);
+    WriteFile(File(), bytes);
+
+    LogCapture log;
+    DataFolder::Open(_folder.path(), kGameKeys);
+    EXPECT_EQ(Prefs::Find("coin_cnt_big"), PrefValue(int64_t{595919}));
+    EXPECT_EQ(Prefs::Find("row_000010"), written.at("row_000010"));
+    EXPECT_EQ(log.Count("none was lost"), 0) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("an unknown number more may be lost"), 1) << ::testing::PrintToString(log.lines);
+    DataFolder::Close();
 }
 
 // --- Random damage ---

@@ -405,6 +405,30 @@ TEST_F(SaveReader, ReadsEveryRowOfALargeSaveWithDamagedInteriorPages) {
     EXPECT_TRUE(salvaged.isPartial);
 }
 
+// A lost write of the key index: its page from before stale_kb was deleted and stale_ka saved again, which then took
+// stale_kb's rowid. No key is kept with a value that is neither written nor its own live row's.
+TEST_F(SaveReader, AStalePageOfTheIndexGivesNoDeletedKeyAValue) {
+    PrefTable written = MakeSave(File(), 300);
+    std::string stale;
+    {
+        SaveFile db(File());
+        db.Run("INSERT INTO prefs VALUES('stale_ka', 'first'); INSERT INTO prefs VALUES('stale_kb', 'deleted')");
+        stale = ReadFile(File()).value();
+        db.Run("DELETE FROM prefs WHERE key = 'stale_kb'; INSERT OR REPLACE INTO prefs VALUES('stale_ka', 'second')");
+        const auto rowid = db.Query("SELECT rowid FROM prefs WHERE key = 'stale_ka'");
+        ASSERT_EQ(rowid->at(0).at(0), Column(int64_t{302}));
+    }
+    written["stale_ka"] = "second";
+    std::string bytes = Bytes();
+    const std::vector<int> index = PagesOf(File(), kKeyIndex, "leaf");
+    const int page = *std::ranges::find_if(index, [&](int leaf) {
+        return std::string_view(stale).substr((leaf - 1) * kPageSize, kPageSize).find("stale_kb") != std::string::npos;
+    });
+    bytes.replace((page - 1) * kPageSize, kPageSize, stale, (page - 1) * kPageSize, kPageSize);
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    EXPECT_EQ(salvaged.values, written);
+}
+
 // An overflow page zeroed: its value is lost, not read from what stands there, and the name is counted.
 TEST_F(SaveReader, LosesAValueWhoseOverflowChainBreaks) {
     const PrefTable written = MakeSave(File(), 200);
@@ -536,6 +560,47 @@ TEST_F(SaveReader, RandomDamageNeverReadsOutsideTheFileAndKeepsOnlyWrittenValues
         }
         if (bytes == sound) {
             EXPECT_EQ(salvaged.values, written);
+        }
+    }
+}
+
+// The journal of a save in WAL mode damaged: bits, truncation, frames zeroed. Every value kept is the file's or the
+// journal's, never anything else.
+TEST_F(SaveReader, RandomDamageOfTheJournalKeepsOnlyWrittenValues) {
+    PrefTable written = MakeSave(File(), 300, "PRAGMA journal_mode=WAL");
+    PrefTable newer = written;
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (int row = 0; row < 300; row += 7) {
+            db.Run(fmt::format("UPDATE prefs SET value = 'newer {}' WHERE key = '{}'", row, KeyOf(row)));
+            newer[KeyOf(row)] = fmt::format("newer {}", row);
+        }
+    }
+    const std::string file = Bytes();
+    const std::string sound = ReadFile(File().string() + "-wal").value();
+    EXPECT_EQ(Salvage(file, sound).values, newer);
+    std::mt19937 chance(7);
+    const auto anyByte = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(chance); };
+    for (int round = 0; round < 1000; ++round) {
+        std::string wal = sound;
+        switch (round % 3) {
+            case 0:
+                for (int flip = 0; flip < 1 + round % 5; ++flip)
+                    wal[anyByte(wal.size())] ^= static_cast<char>(1 << anyByte(8));
+                break;
+            case 1:
+                wal.resize(anyByte(wal.size()));
+                break;
+            default: {
+                const size_t at = anyByte(wal.size());
+                wal.replace(at, std::min(wal.size() - at, kPageSize), std::min(wal.size() - at, kPageSize), '\0');
+            }
+        }
+        const SalvagedPrefs salvaged = Salvage(file, wal);
+        for (const auto& [key, value] : salvaged.values) {
+            ASSERT_TRUE(written.at(key) == value || newer.at(key) == value) << key << " in round " << round;
         }
     }
 }

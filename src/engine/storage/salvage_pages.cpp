@@ -508,12 +508,9 @@ private:
             joined.insert(joined.end(), overflow.begin() + 4, overflow.begin() + 4 + take);
             left -= take;
             next = *BigEndian(overflow, 0, 4);
-            // The last page of a chain points nowhere: one that points on is not the page that the chain ended on,
-            // and none of its bytes are the value's.
-            if (left == 0 && next != 0) {
-                joined.resize(joined.size() - take);
-                isWhole = false;
-            }
+            // The last page of a chain points nowhere. One that points on is damaged, though SQLite reads the value
+            // from it as it stands, and so does the salvage: the row is kept, but its page is not whole.
+            isWhole = isWhole && (left > 0 || next == 0);
         }
 
         if (isWhole) {

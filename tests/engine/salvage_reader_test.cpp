@@ -378,6 +378,11 @@ TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
     for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
     ZeroPage(bytes, leaf);
     EXPECT_EQ(Salvage(bytes).values, kept);
+
+    // With the header's freelist lost, a sound table still tells which pages it uses.
+    std::string lostList = sound;
+    lostList.replace(32, 8, 8, '\0');
+    EXPECT_EQ(Salvage(lostList).values, written);
 }
 
 // The game's own writes zero what they free, so that a damaged freelist hides nothing either.

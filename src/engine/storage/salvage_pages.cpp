@@ -407,7 +407,12 @@ public:
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live);
         MarkFreePages(live);
         for (uint32_t page = 2; page <= _image.count(); ++page) {
-            if (_roles[page] != Role::Free) ReadCells(page);
+            if (_roles[page] == Role::Free || !_btrees[page]) continue;
+            // A tree whose every page reached is sound holds all its pages: a page of its kind that it does not reach
+            // is one it no longer uses, whatever a damaged freelist says. Otherwise every page of ours is read.
+            const bool isTable = IsTable(_btrees[page]->type);
+            if (!live[page] && (isTable ? isTableTreeSound : isIndexTreeSound)) continue;
+            ReadCells(page);
         }
         bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
         for (uint32_t page = 2; page <= _image.count(); ++page) {

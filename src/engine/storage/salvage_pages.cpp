@@ -84,7 +84,7 @@ struct BtreePage {
     uint8_t type = 0;
     std::vector<uint16_t> cells;
     std::vector<uint32_t> children;
-    // Every cell pointer and every cell's extent lies in the cell content area.
+    // Every cell lies past the cell pointers and ends within the page.
     bool isSound = false;
     // The page's cells reach past its first half, as those of a page of this size do (cells fill a page from its end).
     bool usesSecondHalf = false;
@@ -324,7 +324,10 @@ enum class RecordRead { Unreadable, Loose, Exact };
 // record whose header is read to its end must be filled by its columns.
 RecordRead ReadRecord(Bytes read, uint64_t size, std::span<Column> columns) {
     const std::optional<Varint> headerSize = ReadVarint(read, 0);
-    if (!headerSize || headerSize->value > read.size() || headerSize->value > size) return RecordRead::Unreadable;
+    if (!headerSize || headerSize->value < headerSize->size || headerSize->value > read.size() ||
+        headerSize->value > size) {
+        return RecordRead::Unreadable;
+    }
     const Bytes header = read.first(static_cast<size_t>(headerSize->value));
     size_t at = headerSize->size;
     uint64_t body = headerSize->value;
@@ -341,10 +344,9 @@ RecordRead ReadRecord(Bytes read, uint64_t size, std::span<Column> columns) {
     }
     for (size_t rest = count; rest < columns.size(); ++rest) columns[rest] = {0, static_cast<size_t>(body), 0};
     // A header read to its end describes the whole record.
-    if (at == header.size())
-        return body == size ? (count == columns.size() ? RecordRead::Exact : RecordRead::Loose)
-                            : RecordRead::Unreadable;
-    return RecordRead::Loose;
+    if (at < header.size()) return RecordRead::Loose;
+    if (body != size) return RecordRead::Unreadable;
+    return count == columns.size() ? RecordRead::Exact : RecordRead::Loose;
 }
 
 bool IsRead(const Column& column, Bytes read) {

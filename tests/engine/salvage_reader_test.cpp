@@ -317,6 +317,13 @@ TEST_F(SaveReader, KeepsEveryRowWhateverBitOfPageOneIsFlipped) {
             ASSERT_EQ(salvaged.values, written) << "byte " << at << " bit " << bit;
         }
     }
+    // Page 1 gone whole: the page size and the table's pages are found by their shape, and nothing can tell what
+    // the schema held.
+    std::string zeroed = sound;
+    ZeroPage(zeroed, 1);
+    const SalvagedPrefs salvaged = Salvage(zeroed);
+    EXPECT_EQ(salvaged.values, written);
+    EXPECT_TRUE(salvaged.isPartial);
 }
 
 TEST_F(SaveReader, FindsThePageSizeFromThePagesOfEachSize) {

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage.h"
 
 namespace quindle {
 namespace {
@@ -40,7 +41,8 @@ void WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A save far larger than the game's, with a page in its middle zeroed: the salvage must end by its deadline.
+// A save far larger than the game's, with a page in its middle zeroed, and with its header damaged too: the salvage
+// reads every page in one pass, within 500 ms.
 void SalvageOfAHugeSave(benchmark::State& state) {
     constexpr int kRows = 200'000;
     constexpr size_t kPageSize = 4096;
@@ -58,15 +60,23 @@ void SalvageOfAHugeSave(benchmark::State& state) {
     }
     std::string bytes = ReadFile(file).value();
     bytes.replace(bytes.size() / kPageSize / 2 * kPageSize, kPageSize, std::string(kPageSize, '\0'));
+    // The page size, as one flipped bit leaves it.
+    if (state.range(0) == 1) bytes[16] ^= 0x02;
     WriteFile(file, bytes);
     SalvagedPrefs salvaged;
-    for (auto _ : state) salvaged = PrefsDatabase::Salvage(file);
+    for (auto _ : state) salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
     state.counters["kept"] = static_cast<double>(salvaged.values.size());
     state.counters["lost"] = salvaged.lost;
-    state.counters["deadline_ms"] = static_cast<double>(kSalvageTime.count());
+    state.counters["partial"] = salvaged.isPartial;
     std::filesystem::remove(file);
 }
-BENCHMARK(SalvageOfAHugeSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(SalvageOfAHugeSave)
+    ->ArgName("header_damaged")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace quindle

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "foundation/saved/prefs_def.h"
 #include "toolkit/text/font.h"
 
 namespace quindle::Application {
@@ -47,7 +48,7 @@ void Open(const std::filesystem::path& assets, const std::filesystem::path& data
     }
     // Without it every caption would be blank, so it is said at once rather than at every frame.
     ui::Font::RequireInstalled();
-    DataFolder::Open(dataFolder);
+    DataFolder::Open(dataFolder, PrefsDef::kAllKeys);
     ApplyTextSetting("language", Device::OverrideLanguage);
     ApplyTextSetting("country", Device::OverrideCountry);
 }

@@ -18,6 +18,7 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage.h"
 #include "engine/storage/salvage_folder.h"
 #include "engine/storage/storage_error.h"
 #include "support/save_file.h"
@@ -462,7 +463,7 @@ protected:
         if (child == 0) {
             SalvageFolder folder(file);
             if (steps > 0) folder.SetAside();
-            if (steps > 1) folder.Build(PrefsDatabase::Salvage(file).values);
+            if (steps > 1) folder.Build(SalvageSave(folder.found().file, folder.found().wal(), {}).values);
             if (steps > 2) {
                 for (const char* journal : kSaveJournals) fs::remove(file.string() + journal);
             }

@@ -10,6 +10,7 @@
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage.h"
 #include "support/save_file.h"
 #include "support/test_world.h"
 
@@ -232,7 +233,7 @@ TEST_P(DamagedPage, KeepsEachRowThatReadsUnderItsOwnName) {
     GetParam().damage(bytes, layout);
     WriteFile(file, bytes);
 
-    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file);
+    const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
     ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
     EXPECT_EQ(salvaged.isPartial, GetParam().isPartial);
     if (GetParam().lost) {
@@ -281,23 +282,9 @@ TEST(Salvage, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatItLost) {
                 Scramble(bytes, page);
         }
         WriteFile(file, bytes);
-        const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file);
+        const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
         ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
     }
-}
-
-TEST(Salvage, StopsWhenItsTimeIsUp) {
-    const ScratchFolder folder;
-    const fs::path file = folder.path() / "prefs.db";
-    const Save save = MakeSave(file, 20000);
-    std::string bytes = Read(file);
-    ZeroPage(bytes, SaveFile(file).Pages("prefs").back().first);
-    WriteFile(file, bytes);
-
-    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(file, std::chrono::seconds(0));
-    EXPECT_TRUE(salvaged.isPartial);
-    EXPECT_LT(salvaged.values.size(), save.values.size() / 10);
-    for (const auto& [key, value] : salvaged.values) EXPECT_EQ(value, save.values.at(key)) << key;
 }
 
 // The number of names lost that the log gives.

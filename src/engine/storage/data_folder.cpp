@@ -82,7 +82,7 @@ bool DropOlderEvents(const fs::path& file) {
 
 }  // namespace
 
-void DataFolder::Open(const fs::path& folder) {
+void DataFolder::Open(const fs::path& folder, std::span<const std::string_view> gameKeys) {
     Close();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -91,7 +91,7 @@ void DataFolder::Open(const fs::path& folder) {
     }
     auto lock = std::make_unique<FolderLock>(folder);
     RequireWritable(folder);
-    Prefs::Open(folder / "prefs.db");
+    Prefs::Open(folder / "prefs.db", gameKeys);
     folderLock = std::move(lock);
     folderPath = folder;
     folderSettings = ReadSettings(folder / "settings.json");

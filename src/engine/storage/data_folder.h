@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "engine/core/json.h"
 
@@ -14,9 +16,10 @@ public:
     // events.jsonl loses its older half whenever it would grow beyond this.
     static constexpr std::uintmax_t kMaxEventBytes = 1 << 20;
 
-    // Creates the folder if need be, claims it for this process, opens Prefs in it and reads the settings. Throws
-    // StorageError when the folder is unusable or another copy of the game has claimed it.
-    static void Open(const std::filesystem::path& folder);
+    // Creates the folder if need be, claims it for this process, opens Prefs in it (see Prefs::Open for `gameKeys`)
+    // and reads the settings. Throws StorageError when the folder is unusable or another copy of the game has
+    // claimed it.
+    static void Open(const std::filesystem::path& folder, std::span<const std::string_view> gameKeys = {});
     // Saves Prefs and gives the folder up. Returns whether the save succeeded.
     static bool Close();
 

@@ -8,6 +8,7 @@
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage.h"
 #include "engine/storage/salvage_folder.h"
 #include "engine/storage/storage_error.h"
 
@@ -55,15 +56,21 @@ std::string Keys(size_t count) {
     return count == 0 ? "No key" : fmt::format("{} key{}", count, count == 1 ? "" : "s");
 }
 
+// "none was lost" only when every page was read and nothing it named was dropped; otherwise an unknown number may be
+// lost beyond those counted.
 std::string Summary(const SalvagedPrefs& salvaged) {
     const size_t kept = salvaged.values.size();
-    const std::string lost =
-        salvaged.lost == 0 ? "none was" : fmt::format("{} {}", salvaged.lost, salvaged.lost == 1 ? "was" : "were");
+    const std::string lost = salvaged.lost == 0 && !salvaged.isPartial
+                                 ? "none was"
+                                 : fmt::format("{} {}", salvaged.lost, salvaged.lost == 1 ? "was" : "were");
     return fmt::format("{} of the damaged save {} kept and {} lost{}", Keys(kept), kept > 1 ? "were" : "was", lost,
-                       salvaged.isPartial ? "; part of the file could not be read, so more may be lost" : "");
+                       salvaged.isPartial
+                           ? " as far as could be counted; part of the file could not be read, so an unknown number "
+                             "more may be lost"
+                           : "");
 }
 
-void LoadOrSetAside(const fs::path& file) {
+void LoadOrSetAside(const fs::path& file, std::span<const std::string_view> gameKeys) {
     // A link stays: the file that it points to is set aside and replaced.
     const fs::path damaged = SalvageFolder::RealFile(file);
     if (SalvageFolder::FinishCutShort(damaged)) {
@@ -83,7 +90,8 @@ void LoadOrSetAside(const fs::path& file) {
     SalvageFolder folder(damaged);
     const fs::path aside = folder.SetAside();
     Log::Error("The damaged save was copied as it is to {}", aside.string());
-    const SalvagedPrefs salvaged = PrefsDatabase::Salvage(damaged);
+    // Read from the bytes that were copied aside: the salvage keeps nothing that the copy lacks.
+    const SalvagedPrefs salvaged = SalvageSave(folder.found().file, folder.found().wal(), gameKeys);
     Log::Error("{}", Summary(salvaged));
     folder.Build(salvaged.values);
     folder.PutInPlace();
@@ -198,10 +206,10 @@ bool Prefs::lastSaveFailed() {
     return store().lastSaveFailed;
 }
 
-void Prefs::Open(const fs::path& file) {
+void Prefs::Open(const fs::path& file, std::span<const std::string_view> gameKeys) {
     Close();
     try {
-        LoadOrSetAside(file);
+        LoadOrSetAside(file, gameKeys);
     } catch (const std::runtime_error& error) {
         throw StorageError(Refusal(file, error));
     }

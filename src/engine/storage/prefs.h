@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,9 +37,9 @@ public:
     static bool lastSaveFailed();
 
     // Replaces the values in memory by those of `file`. A damaged file is copied aside and replaced by what can still
-    // be read of it.
+    // be read of it; `gameKeys`, every key that the game writes, help to recognise a damaged name.
     // Throws StorageError when the file may be sound but cannot be used just now.
-    static void Open(const std::filesystem::path& file);
+    static void Open(const std::filesystem::path& file, std::span<const std::string_view> gameKeys = {});
     // Saves, lets go of the file and empties the store. Returns whether the save succeeded.
     static bool Close();
 };

@@ -1,7 +1,6 @@
 // The SQLite file behind Prefs: one table, prefs(key TEXT PRIMARY KEY, value). Private to the storage folder.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,18 +29,6 @@ struct DatabaseError : std::runtime_error {
     Kind kind;
 };
 
-// What could still be read from a damaged save.
-struct SalvagedPrefs {
-    PrefTable values;
-    // Names that the file still holds, in its table or in its key index, and that were not kept.
-    int lost = 0;
-    // Whether part of the file could not be walked, so that it may have held more keys than are counted.
-    bool isPartial = false;
-};
-
-// Long enough for any save of ours however damaged, short enough that the window still opens at once.
-constexpr std::chrono::milliseconds kSalvageTime{500};
-
 // Every operation throws DatabaseError on failure.
 class PrefsDatabase {
 public:
@@ -51,12 +38,6 @@ public:
     explicit PrefsDatabase(const std::filesystem::path& file, Path path = Path::MayBeLink);
 
     PrefTable ReadAll();
-    // Every row of prefs that can still be read from a damaged file, which is opened only for reading. The table's
-    // rows are the truth and the key index only a hint: each row that reads whole by its rowid is kept under its own
-    // name, and the index only adds the name that it gives a row whose own name it does not know. Stops when `time`
-    // is up. Never throws: a file with nothing readable gives nothing.
-    static SalvagedPrefs Salvage(const std::filesystem::path& file,
-                                 std::chrono::steady_clock::duration time = kSalvageTime);
     // Stores the `changed` keys, deleting those that `values` lacks: all of them or none.
     void Write(const PrefTable& values, const PrefKeys& changed);
 

@@ -112,7 +112,10 @@ std::optional<DamagedFiles> FilesAt(const fs::path& file) {
     for (size_t i = 0; i < std::size(kSaveJournals); ++i) {
         const fs::path journal = WithSuffix(file, kSaveJournals[i]);
         std::error_code error;
-        if (fs::is_regular_file(journal, error)) found.journals[i] = ReadFile(journal);
+        if (!fs::is_regular_file(journal, error)) continue;
+        // A journal may hold the newest rows: a save whose journal cannot be read is not set aside as found.
+        found.journals[i] = ReadFile(journal);
+        if (!found.journals[i]) throw SystemError("cannot be read", journal, EIO);
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/prefs_database.h"
 
@@ -18,6 +19,9 @@ struct DamagedFiles {
     std::string file;
     // As kSaveJournals.
     std::optional<std::string> journals[3];
+
+    // The journal in WAL mode, empty when there is none.
+    std::string_view wal() const { return journals[1] ? std::string_view(*journals[1]) : std::string_view(); }
 };
 
 // The names that SQLite gives the journals of a save, after the save's own.
@@ -49,6 +53,9 @@ public:
     void Build(const PrefTable& values);
     // Puts the new save in place of the damaged file, whose journals go first, and removes the folder.
     void PutInPlace();
+
+    // The damaged file and its journals, as read when the folder was made.
+    const DamagedFiles& found() const { return _found; }
 
 private:
     std::filesystem::path _file;

@@ -1,6 +1,8 @@
 // The keys of the preference store. Players' saves depend on these texts: never change one.
 #pragma once
 
+#include <string_view>
+
 namespace quindle {
 namespace PrefsDef {
 
@@ -65,6 +67,60 @@ inline constexpr const char* TRY_SEGWAY = "try_segway";
 inline constexpr const char* TRY_EXCITING = "try_exciting";
 inline constexpr const char* ITEM_CHECK_ID = "item_check_id";
 inline constexpr const char* NEXT_FIRE_RIDES = "next_fire_rides";
+
+// Every key above, for the salvage of a damaged save, which knows a damaged name by how near it is to one of these.
+inline constexpr std::string_view kAllKeys[] = {
+    DATA_UPDATE_VERSION,
+    INSTALLATION_UTC,
+    DAILY_RESET,
+    COIN_CNT,
+    COIN_CNT_BIG,
+    MONEY_ROBOT_BIG,
+    GEM_CNT,
+    FREE_GEM_UTC,
+    PARK_STAR_CNT,
+    RIDES_INST,
+    RIDES_UP_ATTR_DATA,
+    BALLOON_NORMAL,
+    BALLOON_VIP,
+    HAT_IN_STORE,
+    COLA_IN_STORE,
+    CUR_UNLOCKED_VEHICLE,
+    UNLOCKED_PARK_VEHICLE,
+    TOURIST_DATA,
+    ITEMS_INST,
+    COUNTER_OFFLINE,
+    GAME_TYPE,
+    TYCOON_EXP,
+    TYCOON_LV,
+    CUR_LV,
+    BUS_BUY_INFO,
+    BUS_USING,
+    GLOBAL_BUFFER,
+    AD_VEHICLE_INFO,
+    TRY_VEHICLE,
+    TOILET_INFO,
+    TOILET_CLEANER_TIME,
+    NEXT_FIRE_TIME,
+    CNT_FIRE_COMPLETE,
+    ISLAND_REGION_UNLOCKED,
+    ISLAND_STAR_CNT,
+    GUIDE_MARK,
+    QUEST_MARK,
+    HAS_BUY_NO_AD,
+    PURCHASED_ITEMS,
+    DISCOUNTED_PRODUCT_IDX,
+    DISCOUNT_END_TIME,
+    ACCUMULATE_PAID_0_025,
+    ACCUMULATE_PAID_0_045,
+    HAS_IAP,
+    BUILDING_INFO,
+    MONEY_ROBOT,
+    TRY_SEGWAY,
+    TRY_EXCITING,
+    ITEM_CHECK_ID,
+    NEXT_FIRE_RIDES,
+};
 
 }  // namespace PrefsDef
 }  // namespace quindle

@@ -1,0 +1,706 @@
+// The reader of a damaged save: every page once, by the file format that SQLite publishes, every bound checked.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/storage/salvage.h"
+
+namespace quindle {
+namespace {
+
+using Bytes = std::span<const uint8_t>;
+
+constexpr std::string_view kMagic("SQLite format 3\0", 16);
+constexpr size_t kFileHeaderSize = 100;
+constexpr uint32_t kSmallestPage = 512;
+constexpr uint32_t kLargestPage = 65536;
+// The least room for cells that a page may have.
+constexpr uint32_t kSmallestUsable = 480;
+constexpr const char* kTableName = "prefs";
+constexpr const char* kIndexName = "sqlite_autoindex_prefs_1";
+// As the schema keeps it: a table of another description is not ours to read.
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+
+// A big-endian unsigned integer of `width` bytes at `at`, when the bytes hold it.
+std::optional<uint32_t> BigEndian(Bytes bytes, size_t at, size_t width) {
+    if (at > bytes.size() || bytes.size() - at < width) return std::nullopt;
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+struct Varint {
+    uint64_t value = 0;
+    size_t size = 0;
+};
+
+std::optional<Varint> ReadVarint(Bytes bytes, size_t at) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < 9; ++i) {
+        if (at + i >= bytes.size()) return std::nullopt;
+        const uint8_t byte = bytes[at + i];
+        if (i == 8) return Varint{value << 8 | byte, 9};
+        value = value << 7 | (byte & 0x7f);
+        if (!(byte & 0x80)) return Varint{value, i + 1};
+    }
+    return std::nullopt;
+}
+
+bool IsPageSize(uint64_t size) {
+    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size);
+}
+
+// The page size that the header gives: 1 stands for 65536.
+std::optional<uint32_t> HeaderPageSize(Bytes file) {
+    const std::optional<uint32_t> size = BigEndian(file, 16, 2);
+    if (!size) return std::nullopt;
+    const uint32_t pageSize = *size == 1 ? kLargestPage : *size;
+    return IsPageSize(pageSize) ? std::optional(pageSize) : std::nullopt;
+}
+
+enum PageType : uint8_t { kIndexInterior = 2, kTableInterior = 5, kIndexLeaf = 10, kTableLeaf = 13 };
+
+bool IsTable(uint8_t type) {
+    return type == kTableInterior || type == kTableLeaf;
+}
+bool IsLeaf(uint8_t type) {
+    return type == kIndexLeaf || type == kTableLeaf;
+}
+
+// How much of a payload of `size` bytes a cell holds on its own page; the rest goes on in overflow pages.
+uint64_t LocalSize(uint64_t size, uint8_t type, uint32_t usable) {
+    const uint64_t most = type == kTableLeaf ? usable - 35 : (usable - 12) * 64 / 255 - 23;
+    const uint64_t least = (usable - 12) * 32 / 255 - 23;
+    if (size <= most) return size;
+    const uint64_t local = least + (size - least) % (usable - 4);
+    return local <= most ? local : least;
+}
+
+// The header of a b-tree page and where its cells are; only what lies within the page's usable bytes.
+struct BtreePage {
+    uint8_t type = 0;
+    std::vector<uint16_t> cells;
+    std::vector<uint32_t> children;
+    // Every cell lies past the cell pointers and ends within the page.
+    bool isSound = false;
+    // The page's cells reach past its first half, as those of a page of this size do (cells fill a page from its end).
+    bool usesSecondHalf = false;
+};
+
+// The cell at `at` of a page of `type`: where its payload begins and how long it is, its child, and where it ends.
+struct Cell {
+    uint32_t child = 0;
+    int64_t rowid = 0;
+    uint64_t payloadSize = 0;
+    size_t payloadAt = 0;
+    size_t end = 0;
+    bool isCut = false;
+};
+
+std::optional<Cell> ReadCell(Bytes page, uint8_t type, size_t at, uint32_t usable) {
+    const Bytes usableBytes = page.first(usable);
+    Cell cell;
+    size_t next = at;
+    if (!IsLeaf(type)) {
+        const std::optional<uint32_t> child = BigEndian(usableBytes, next, 4);
+        if (!child) return std::nullopt;
+        cell.child = *child;
+        next += 4;
+    }
+    if (type == kTableInterior) {
+        const std::optional<Varint> rowid = ReadVarint(usableBytes, next);
+        if (!rowid) return std::nullopt;
+        cell.rowid = static_cast<int64_t>(rowid->value);
+        cell.end = next + rowid->size;
+        return cell;
+    }
+    const std::optional<Varint> size = ReadVarint(usableBytes, next);
+    if (!size) return std::nullopt;
+    next += size->size;
+    cell.payloadSize = size->value;
+    if (type == kTableLeaf) {
+        const std::optional<Varint> rowid = ReadVarint(usableBytes, next);
+        if (!rowid) return std::nullopt;
+        cell.rowid = static_cast<int64_t>(rowid->value);
+        next += rowid->size;
+    }
+    cell.payloadAt = next;
+    const uint64_t local = LocalSize(cell.payloadSize, type, usable);
+    const uint64_t end = next + local + (local < cell.payloadSize ? 4 : 0);
+    // A cell that runs past the end of its page reads, as in SQLite, as far as the page goes, and no further.
+    cell.isCut = end > usable;
+    cell.end = cell.isCut ? usable : static_cast<size_t>(end);
+    return cell;
+}
+
+std::optional<BtreePage> ReadBtreePage(Bytes page, uint32_t number, uint32_t usable) {
+    const size_t at = number == 1 ? kFileHeaderSize : 0;
+    if (page.size() < usable || at >= usable) return std::nullopt;
+    const uint8_t type = page[at];
+    if (type != kIndexInterior && type != kTableInterior && type != kIndexLeaf && type != kTableLeaf) {
+        return std::nullopt;
+    }
+    const size_t headerSize = IsLeaf(type) ? 8 : 12;
+    const Bytes usableBytes = page.first(usable);
+    const std::optional<uint32_t> count = BigEndian(usableBytes, at + 3, 2);
+    if (!count || at + headerSize > usable) return std::nullopt;
+    // Cells lie anywhere past the cell pointers: the start of the content area that the header gives only matters to
+    // a writer, and a damaged one must not hide sound cells.
+    const size_t pointersAt = at + headerSize;
+    const size_t pointersEnd = pointersAt + 2 * size_t{*count};
+    if (pointersEnd > usable) return std::nullopt;
+    BtreePage btree{.type = type, .isSound = true};
+    btree.cells.reserve(*count);
+    for (size_t i = 0; i < *count; ++i) {
+        // As SQLite reads it: only the bits within a page count, so that a flip of a higher one loses no cell.
+        const uint32_t pointer = *BigEndian(usableBytes, pointersAt + 2 * i, 2) & (page.size() - 1);
+        const std::optional<Cell> cell =
+            pointer >= pointersEnd ? ReadCell(page, type, pointer, usable) : std::optional<Cell>();
+        if (!cell || cell->isCut) btree.isSound = false;
+        if (!cell) continue;
+        btree.cells.push_back(static_cast<uint16_t>(pointer));
+        btree.usesSecondHalf = btree.usesSecondHalf || cell->end > page.size() / 2;
+        if (!IsLeaf(type)) btree.children.push_back(cell->child);
+    }
+    if (!IsLeaf(type)) btree.children.push_back(*BigEndian(usableBytes, at + 8, 4));
+    if (*count == 0) btree.usesSecondHalf = true;
+    return btree;
+}
+
+// How many bytes of the file lie in pages that read as b-tree pages of `pageSize`.
+size_t BytesInBtreePages(Bytes file, uint32_t pageSize) {
+    size_t score = 0;
+    for (size_t page = 1; page * pageSize <= file.size(); ++page) {
+        const std::optional<BtreePage> btree =
+            ReadBtreePage(file.subspan((page - 1) * pageSize, pageSize), static_cast<uint32_t>(page), pageSize);
+        if (btree && btree->isSound && btree->usesSecondHalf) score += pageSize;
+    }
+    return score;
+}
+
+// The page size that most of the file reads in, when the header's cannot be trusted.
+std::optional<uint32_t> PageSizeFromThePages(Bytes file) {
+    std::optional<uint32_t> best;
+    size_t bestScore = 0;
+    for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+        const size_t score = BytesInBtreePages(file, size);
+        if (score > bestScore) {
+            best = size;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The checksum of a journal in WAL mode, over `bytes` (a multiple of 8), on from `sums`.
+void AddWalChecksum(Bytes bytes, bool isBigEndian, std::array<uint32_t, 2>& sums) {
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | bytes[at + (isBigEndian ? i : 3 - i)];
+        return value;
+    };
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sums[0] += word(at) + sums[1];
+        sums[1] += word(at + 4) + sums[0];
+    }
+}
+
+constexpr size_t kWalHeaderSize = 32;
+constexpr size_t kFrameHeaderSize = 24;
+
+struct WalHeader {
+    uint32_t pageSize = 0;
+    bool isBigEndian = false;
+    std::array<uint32_t, 2> salt{};
+    std::array<uint32_t, 2> sums{};
+};
+
+std::optional<WalHeader> ReadWalHeader(Bytes wal) {
+    const std::optional<uint32_t> magic = BigEndian(wal, 0, 4);
+    if (!magic || (*magic & ~1u) != 0x377f0682 || BigEndian(wal, 4, 4) != 3007000u) return std::nullopt;
+    WalHeader header{.pageSize = *BigEndian(wal, 8, 4), .isBigEndian = (*magic & 1) != 0};
+    header.salt = {*BigEndian(wal, 16, 4), *BigEndian(wal, 20, 4)};
+    AddWalChecksum(wal.first(24), header.isBigEndian, header.sums);
+    if (header.sums[0] != *BigEndian(wal, 24, 4) || header.sums[1] != *BigEndian(wal, 28, 4)) return std::nullopt;
+    if (!IsPageSize(header.pageSize)) return std::nullopt;
+    return header;
+}
+
+// The pages of the save as the newest whole transaction left them.
+struct SaveImage {
+    uint32_t pageSize = 0;
+    uint32_t usable = 0;
+    // By page number from 1; null where neither the file nor its journal holds a whole page.
+    std::vector<const uint8_t*> pages;
+    // A journal that was cut short by damage while frames of the same journal follow.
+    bool isJournalDamaged = false;
+
+    uint32_t count() const { return static_cast<uint32_t>(pages.size() - 1); }
+    bool Has(uint64_t number) const { return number >= 1 && number < pages.size() && pages[number]; }
+    Bytes Page(uint32_t number) const { return Has(number) ? Bytes(pages[number], pageSize) : Bytes(); }
+};
+
+// The committed frames of the journal over the file's pages, as SQLite would read them.
+SaveImage BuildImage(Bytes file, Bytes wal, uint32_t pageSize, uint32_t reserved) {
+    SaveImage image{.pageSize = pageSize, .usable = pageSize - reserved};
+    const size_t filePages = file.size() / pageSize;
+    image.pages.assign(filePages + 1, nullptr);
+    for (size_t page = 1; page <= filePages; ++page) image.pages[page] = file.data() + (page - 1) * pageSize;
+    const std::optional<WalHeader> header = ReadWalHeader(wal);
+    if (!header) {
+        // A journal with frames but no sound header may have held the newest rows.
+        image.isJournalDamaged = wal.size() > kWalHeaderSize;
+        return image;
+    }
+    if (header->pageSize != pageSize) {
+        image.isJournalDamaged = true;
+        return image;
+    }
+    const size_t frameSize = kFrameHeaderSize + pageSize;
+    const size_t frames = (wal.size() - kWalHeaderSize) / frameSize;
+    std::array<uint32_t, 2> sums = header->sums;
+    std::vector<std::pair<uint32_t, const uint8_t*>> pending;
+    std::vector<std::pair<uint32_t, const uint8_t*>> committed;
+    std::optional<uint32_t> committedSize;
+    size_t frame = 0;
+    for (; frame < frames; ++frame) {
+        const Bytes bytes = wal.subspan(kWalHeaderSize + frame * frameSize, frameSize);
+        const uint32_t number = *BigEndian(bytes, 0, 4);
+        const uint32_t sizeAfter = *BigEndian(bytes, 4, 4);
+        if (*BigEndian(bytes, 8, 4) != header->salt[0] || *BigEndian(bytes, 12, 4) != header->salt[1]) break;
+        std::array<uint32_t, 2> next = sums;
+        AddWalChecksum(bytes.first(8), header->isBigEndian, next);
+        AddWalChecksum(bytes.subspan(kFrameHeaderSize), header->isBigEndian, next);
+        if (next[0] != *BigEndian(bytes, 16, 4) || next[1] != *BigEndian(bytes, 20, 4) || number == 0) break;
+        sums = next;
+        pending.emplace_back(number, bytes.data() + kFrameHeaderSize);
+        if (sizeAfter != 0) {
+            committed.insert(committed.end(), pending.begin(), pending.end());
+            pending.clear();
+            committedSize = sizeAfter;
+        }
+    }
+    // Frames of this journal past the one that failed: the damage cut off what may be newer.
+    for (size_t later = frame + 1; later < frames; ++later) {
+        const Bytes bytes = wal.subspan(kWalHeaderSize + later * frameSize, kFrameHeaderSize);
+        if (BigEndian(bytes, 8, 4) == header->salt[0] && BigEndian(bytes, 12, 4) == header->salt[1]) {
+            image.isJournalDamaged = true;
+            break;
+        }
+    }
+    if (!committedSize) return image;
+    // No page beyond those that the file and the journal hold can be read; a larger size is damage.
+    const size_t most = filePages + committed.size();
+    if (*committedSize > most) image.isJournalDamaged = true;
+    image.pages.resize(std::min<size_t>(*committedSize, most) + 1, nullptr);
+    for (const auto& [number, bytes] : committed) {
+        if (number < image.pages.size()) image.pages[number] = bytes;
+    }
+    return image;
+}
+
+// One column of a record: its serial type and where its bytes are.
+struct Column {
+    uint64_t type = 0;
+    size_t at = 0;
+    size_t size = 0;
+};
+
+std::optional<uint64_t> BodySize(uint64_t type) {
+    constexpr uint64_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    if (type < 10) return kSizes[type];
+    if (type < 12) return std::nullopt;
+    return (type - 12) / 2;
+}
+
+enum class RecordRead { Unreadable, Loose, Exact };
+
+// The first `columns.size()` columns of a record whose header lies in `read` and whose bodies end within `size`; a body
+// may lie beyond `read`, in overflow pages that could not be read. Columns that the record lacks are NULL. The record
+// is read as SQLite reads it, and is exact when it has just those columns and they fill it, as a sound row's do; a
+// record whose header is read to its end must be filled by its columns.
+RecordRead ReadRecord(Bytes read, uint64_t size, std::span<Column> columns) {
+    const std::optional<Varint> headerSize = ReadVarint(read, 0);
+    if (!headerSize || headerSize->value < headerSize->size || headerSize->value > read.size() ||
+        headerSize->value > size) {
+        return RecordRead::Unreadable;
+    }
+    const Bytes header = read.first(static_cast<size_t>(headerSize->value));
+    size_t at = headerSize->size;
+    uint64_t body = headerSize->value;
+    size_t count = 0;
+    // Past the columns wanted, the header is not read, as SQLite does not read it.
+    for (; at < header.size() && count < columns.size(); ++count) {
+        const std::optional<Varint> type = ReadVarint(header, at);
+        if (!type) return RecordRead::Unreadable;
+        at += type->size;
+        const std::optional<uint64_t> bodySize = BodySize(type->value);
+        if (!bodySize || *bodySize > size - body) return RecordRead::Unreadable;
+        columns[count] = {type->value, static_cast<size_t>(body), static_cast<size_t>(*bodySize)};
+        body += *bodySize;
+    }
+    for (size_t rest = count; rest < columns.size(); ++rest) columns[rest] = {0, static_cast<size_t>(body), 0};
+    // A header read to its end describes the whole record.
+    if (at < header.size()) return RecordRead::Loose;
+    if (body != size) return RecordRead::Unreadable;
+    return count == columns.size() ? RecordRead::Exact : RecordRead::Loose;
+}
+
+bool IsRead(const Column& column, Bytes read) {
+    return column.at <= read.size() && read.size() - column.at >= column.size;
+}
+bool IsText(const Column& column) {
+    return column.type >= 13 && column.type % 2 == 1;
+}
+bool IsInteger(const Column& column) {
+    return (column.type >= 1 && column.type <= 6) || column.type == 8 || column.type == 9;
+}
+
+std::string TextOf(const Column& column, Bytes read) {
+    return std::string(reinterpret_cast<const char*>(read.data() + column.at), column.size);
+}
+
+int64_t IntegerOf(const Column& column, Bytes read) {
+    if (column.type == 8 || column.type == 9) return static_cast<int64_t>(column.type - 8);
+    uint64_t value = read[column.at] & 0x80 ? ~uint64_t{0} : 0;
+    for (size_t i = 0; i < column.size; ++i) value = value << 8 | read[column.at + i];
+    return static_cast<int64_t>(value);
+}
+
+enum class ValueRead { Value, Null, Unreadable };
+
+ValueRead ValueOf(const Column& column, Bytes read, std::optional<PrefValue>& value) {
+    if (column.type == 0) return ValueRead::Null;
+    if (!IsRead(column, read)) return ValueRead::Unreadable;
+    if (IsInteger(column)) {
+        value = IntegerOf(column, read);
+    } else if (column.type == 7) {
+        uint64_t bits = 0;
+        for (size_t i = 0; i < 8; ++i) bits = bits << 8 | read[column.at + i];
+        value = std::bit_cast<double>(bits);
+    } else {
+        // A blob reads as the text of its bytes, as the sound save's reading does.
+        value = TextOf(column, read);
+    }
+    return ValueRead::Value;
+}
+
+// What each page is to the save.
+enum class Role : uint8_t { Unknown, Free, TablePage, IndexPage, Overflow, BrokenOverflow };
+
+class PageReader {
+public:
+    explicit PageReader(const SaveImage& image)
+        : _image(image), _btrees(image.pages.size()), _roles(image.pages.size()), _wholePages(image.pages.size()) {}
+
+    SavePages Read(std::optional<uint32_t> tableRoot, std::optional<uint32_t> indexRoot, bool isSchemaSound) {
+        for (uint32_t page = 2; page <= _image.count(); ++page) {
+            if (_image.Has(page)) _btrees[page] = ReadBtreePage(_image.Page(page), page, _image.usable);
+        }
+        size_t cells = 0;
+        for (const std::optional<BtreePage>& btree : _btrees)
+            cells += btree && btree->type == kTableLeaf ? btree->cells.size() : 0;
+        _read.rows.reserve(cells);
+        std::vector<bool> live(_image.pages.size());
+        const bool isTableTreeSound = tableRoot && WalkTree(*tableRoot, true, live);
+        const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live);
+        MarkFreePages(live);
+        for (uint32_t page = 2; page <= _image.count(); ++page) {
+            if (_roles[page] == Role::Free || !_btrees[page]) continue;
+            // A tree whose every page reached is sound holds all its pages: a page of its kind that it does not reach
+            // is one it no longer uses, whatever a damaged freelist says. Otherwise every page of ours is read.
+            const bool isTable = IsTable(_btrees[page]->type);
+            if (!live[page] && (isTable ? isTableTreeSound : isIndexTreeSound)) continue;
+            ReadCells(page);
+        }
+        bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
+        for (uint32_t page = 2; page <= _image.count(); ++page) {
+            isEveryPageRead = isEveryPageRead && _roles[page] != Role::Unknown && _roles[page] != Role::BrokenOverflow;
+        }
+        const bool isTableWhole = isTableTreeSound && IsTreeWhole(*tableRoot);
+        const bool isIndexWhole = isIndexTreeSound && IsTreeWhole(*indexRoot);
+        // A damaged schema may have described more than the two trees it still names.
+        _read.isEveryNameRead =
+            !_image.isJournalDamaged && isSchemaSound && (isEveryPageRead || isTableWhole || isIndexWhole);
+        return std::move(_read);
+    }
+
+private:
+    // Marks the pages reached from `root` through sound interior pages of that tree. Answers whether each page
+    // reached is a sound page of the tree, reached once.
+    bool WalkTree(uint32_t root, bool isTable, std::vector<bool>& live) {
+        bool isSound = true;
+        std::vector<uint32_t> next{root};
+        std::vector<bool> reached(_image.pages.size());
+        while (!next.empty()) {
+            const uint32_t page = next.back();
+            next.pop_back();
+            if (page < 2 || page > _image.count() || reached[page]) {
+                isSound = false;
+                continue;
+            }
+            reached[page] = true;
+            const std::optional<BtreePage>& btree = _btrees[page];
+            if (!btree || IsTable(btree->type) != isTable || !btree->isSound) {
+                isSound = false;
+                if (!btree || IsTable(btree->type) != isTable) continue;
+            }
+            live[page] = true;
+            _tree.emplace_back(root, page);
+            next.insert(next.end(), btree->children.begin(), btree->children.end());
+        }
+        return isSound;
+    }
+
+    // Whether every page of the tree of `root` read whole, each of its cells included.
+    bool IsTreeWhole(uint32_t root) const {
+        return std::ranges::all_of(_tree, [&](const auto& member) {
+            return member.first != root || (_roles[member.second] != Role::Unknown && _wholePages[member.second]);
+        });
+    }
+
+    // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
+    // use whatever a damaged freelist says.
+    void MarkFreePages(const std::vector<bool>& live) {
+        const Bytes first = _image.Page(1);
+        const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
+        const std::optional<uint32_t> total = BigEndian(first, 36, 4);
+        if (!firstTrunk || !total) return;
+        const auto mark = [&](uint32_t page) {
+            if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
+        };
+        std::vector<bool> seen(_image.pages.size());
+        uint64_t counted = 0;
+        for (uint32_t trunk = *firstTrunk; trunk != 0;) {
+            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return;
+            seen[trunk] = true;
+            const Bytes page = _image.Page(trunk);
+            const uint32_t leaves = *BigEndian(page, 4, 4);
+            counted += 1 + uint64_t{leaves};
+            if (leaves > _image.usable / 4 - 2 || counted > *total) return;
+            mark(trunk);
+            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4));
+            trunk = *BigEndian(page, 0, 4);
+        }
+    }
+
+    // The payload of a cell: from its page, and on through its overflow pages while they hold together. Answers
+    // whether it is whole; `read` holds as much of it as could be read.
+    bool ReadPayload(Bytes page, const Cell& cell, uint8_t type, std::vector<uint8_t>& joined, Bytes& read) {
+        const uint64_t local = LocalSize(cell.payloadSize, type, _image.usable);
+        if (cell.isCut) {
+            read = page.subspan(cell.payloadAt, _image.usable - cell.payloadAt);
+            return false;
+        }
+        read = page.subspan(cell.payloadAt, static_cast<size_t>(local));
+        if (local == cell.payloadSize) return true;
+        joined.assign(read.begin(), read.end());
+        uint64_t left = cell.payloadSize - local;
+        std::vector<uint32_t> chain;
+        uint32_t next = *BigEndian(page, cell.payloadAt + local, 4);
+        bool isWhole = true;
+        while (left > 0) {
+            // Never a page of a tree, a free page, or one that another chain holds.
+            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown) {
+                isWhole = false;
+                break;
+            }
+            const Bytes overflow = _image.Page(next);
+            chain.push_back(next);
+            _roles[next] = Role::BrokenOverflow;
+            const size_t take = static_cast<size_t>(std::min<uint64_t>(left, _image.usable - 4));
+            joined.insert(joined.end(), overflow.begin() + 4, overflow.begin() + 4 + take);
+            left -= take;
+            next = *BigEndian(overflow, 0, 4);
+            // The last page of a chain points nowhere. One that points on is damaged, though SQLite reads the value
+            // from it as it stands, and so does the salvage: the row is kept, but its page is not whole.
+            isWhole = isWhole && (left > 0 || next == 0);
+        }
+
+        if (isWhole) {
+            for (const uint32_t page : chain) _roles[page] = Role::Overflow;
+        }
+        read = joined;
+        return isWhole;
+    }
+
+    void ReadCells(uint32_t number) {
+        const std::optional<BtreePage>& btree = _btrees[number];
+        if (!btree) return;
+        const Bytes page = _image.Page(number);
+        bool isWhole = btree->isSound;
+        std::vector<uint8_t> joined;
+        for (const uint16_t at : btree->cells) {
+            const Cell cell = *ReadCell(page, btree->type, at, _image.usable);
+            if (btree->type == kTableInterior) continue;
+            Bytes read;
+            const bool isPayloadWhole = ReadPayload(page, cell, btree->type, joined, read);
+            std::array<Column, 2> columns;
+            const RecordRead record = ReadRecord(read, cell.payloadSize, columns);
+            if (btree->type == kTableLeaf) {
+                isWhole = ReadRow(cell.rowid, read, record, columns) && isPayloadWhole && isWhole;
+            } else {
+                isWhole = ReadEntry(number, read, record, columns) && isPayloadWhole && isWhole;
+            }
+        }
+        _wholePages[number] = isWhole;
+        _isCellUnreadable = _isCellUnreadable || !isWhole;
+        // A page of ours is what reads as one, wherever it lies: a damaged interior page must not hide it.
+        if (_roles[number] == Role::Unknown && isWhole) {
+            _roles[number] = IsTable(btree->type) ? Role::TablePage : Role::IndexPage;
+        }
+    }
+
+    // A row of (text name, value). Answers whether it read whole, in the shape of a sound row.
+    bool ReadRow(int64_t rowid, Bytes read, RecordRead record, const std::array<Column, 2>& columns) {
+        if (record == RecordRead::Unreadable) return false;
+        TableRow row{.rowid = rowid};
+        const bool isNameRead = IsText(columns[0]) && IsRead(columns[0], read);
+        if (isNameRead) row.name = TextOf(columns[0], read);
+        const ValueRead value = ValueOf(columns[1], read, row.value);
+        if (row.name || row.value) _read.rows.push_back(std::move(row));
+        return isNameRead && value != ValueRead::Unreadable && record == RecordRead::Exact;
+    }
+
+    // An entry of (text name, integer rowid). Answers whether it read whole.
+    bool ReadEntry(uint32_t page, Bytes read, RecordRead record, const std::array<Column, 2>& columns) {
+        if (record != RecordRead::Exact || !IsText(columns[0]) || !IsInteger(columns[1]) || !IsRead(columns[0], read) ||
+            !IsRead(columns[1], read)) {
+            return false;
+        }
+        _read.entries.push_back({TextOf(columns[0], read), IntegerOf(columns[1], read), page});
+        return true;
+    }
+
+    const SaveImage& _image;
+    std::vector<std::optional<BtreePage>> _btrees;
+    std::vector<Role> _roles;
+    std::vector<bool> _wholePages;
+    // (root, page) for each page that a tree reaches.
+    std::vector<std::pair<uint32_t, uint32_t>> _tree;
+    bool _isCellUnreadable = false;
+    SavePages _read;
+};
+
+// Where the schema on page 1 puts the table and its key index. Sound when it reads whole and names both, each at
+// a page of its kind.
+struct Schema {
+    std::optional<uint32_t> tableRoot;
+    std::optional<uint32_t> indexRoot;
+    bool isSound = false;
+};
+
+Schema ReadSchema(const SaveImage& image) {
+    Schema schema;
+    bool isWhole = true;
+    bool isEmpty = true;
+    std::vector<uint32_t> next{1};
+    std::vector<bool> reached(image.pages.size());
+    std::vector<uint8_t> joined;
+    while (!next.empty()) {
+        const uint32_t number = next.back();
+        next.pop_back();
+        if (!image.Has(number) || reached[number]) {
+            isWhole = false;
+            continue;
+        }
+        reached[number] = true;
+        const Bytes page = image.Page(number);
+        const std::optional<BtreePage> btree = ReadBtreePage(page, number, image.usable);
+        if (!btree || !IsTable(btree->type)) {
+            isWhole = false;
+            continue;
+        }
+        isWhole = isWhole && btree->isSound;
+        next.insert(next.end(), btree->children.begin(), btree->children.end());
+        if (btree->type != kTableLeaf) continue;
+        for (const uint16_t at : btree->cells) {
+            const Cell cell = *ReadCell(page, btree->type, at, image.usable);
+            isEmpty = false;
+            // The schema's rows are short: none goes on in overflow pages.
+            const uint64_t local = LocalSize(cell.payloadSize, btree->type, image.usable);
+            const Bytes read = page.subspan(cell.payloadAt, cell.isCut ? 0 : static_cast<size_t>(local));
+            std::array<Column, 5> columns;
+            if (cell.isCut || local != cell.payloadSize ||
+                ReadRecord(read, cell.payloadSize, columns) != RecordRead::Exact ||
+                !std::ranges::all_of(columns, [&](const Column& column) { return IsRead(column, read); }) ||
+                !IsText(columns[0]) || !IsText(columns[1]) || !IsInteger(columns[3])) {
+                isWhole = false;
+                continue;
+            }
+            const std::string type = TextOf(columns[0], read);
+            const std::string name = TextOf(columns[1], read);
+            const int64_t root = IntegerOf(columns[3], read);
+            const std::optional<std::string> sql =
+                IsText(columns[4]) ? std::optional(TextOf(columns[4], read)) : std::nullopt;
+            const bool isOurs = IsText(columns[2]) && TextOf(columns[2], read) == kTableName;
+            if (root < 2 || root > image.count() || !isOurs) continue;
+            if (type == "table" && name == kTableName && sql == kTableSql) {
+                schema.tableRoot = static_cast<uint32_t>(root);
+            }
+            if (type == "index" && name == kIndexName && columns[4].type == 0) {
+                schema.indexRoot = static_cast<uint32_t>(root);
+            }
+        }
+    }
+    // A root that reads as a page of the other kind is a damaged schema's; one that does not read is a damaged page.
+    const auto isRootOf = [&](std::optional<uint32_t>& root, bool isTable) {
+        if (!root) return false;
+        const std::optional<BtreePage> btree = ReadBtreePage(image.Page(*root), *root, image.usable);
+        if (!btree || IsTable(btree->type) == isTable) return true;
+        root.reset();
+        return false;
+    };
+    const bool isTableFound = isRootOf(schema.tableRoot, true);
+    const bool isIndexFound = isRootOf(schema.indexRoot, false);
+    // A save that has never been written holds no table yet.
+    schema.isSound = isWhole && ((isTableFound && isIndexFound) || isEmpty);
+    return schema;
+}
+
+}  // namespace
+
+SavePages ReadSavePages(std::string_view fileText, std::string_view walText) {
+    const Bytes file(reinterpret_cast<const uint8_t*>(fileText.data()), fileText.size());
+    const Bytes wal(reinterpret_cast<const uint8_t*>(walText.data()), walText.size());
+    const bool isMagicSound = fileText.starts_with(kMagic);
+    const std::optional<uint32_t> headerSize = HeaderPageSize(file);
+    const std::optional<WalHeader> walHeader = ReadWalHeader(wal);
+    const std::optional<uint32_t> reserved = BigEndian(file, 20, 1);
+    std::optional<SaveImage> image;
+    Schema schema;
+    // Answers whether the schema reads soundly in pages of `size`; keeps the first image tried, or the first sound.
+    const auto tryPageSize = [&](uint32_t size) {
+        // The game's saves reserve no room at the end of their pages, and a damaged byte must not cut every cell
+        // short: the room that the header reserves is tried only when the schema does not read without it.
+        for (const uint32_t end : {0u, reserved && size - *reserved >= kSmallestUsable ? *reserved : 0u}) {
+            SaveImage tried = BuildImage(file, wal, size, end);
+            Schema read = ReadSchema(tried);
+            if (!image || read.isSound) {
+                image = std::move(tried);
+                schema = read;
+            }
+            if (read.isSound) return true;
+        }
+        return false;
+    };
+    // The surest first: the header's size when the header holds together, the journal's, which has a checksum, and
+    // the size that most pages read in.
+    const bool isSchemaFound =
+        (isMagicSound && headerSize && file.size() % *headerSize == 0 && tryPageSize(*headerSize)) ||
+        (walHeader && tryPageSize(walHeader->pageSize));
+    if (!isSchemaFound) {
+        const std::optional<uint32_t> found = PageSizeFromThePages(file);
+        if (!(found && tryPageSize(*found)) && !image && headerSize) tryPageSize(*headerSize);
+    }
+    if (!image) return {};
+    const bool isFileWhole = file.size() % image->pageSize == 0 && image->count() > 0;
+    SavePages pages = PageReader(*image).Read(schema.tableRoot, schema.indexRoot, schema.isSound);
+    pages.isEveryNameRead = pages.isEveryNameRead && isFileWhole;
+    return pages;
+}
+
+}  // namespace quindle

@@ -1,0 +1,621 @@
+// The page-by-page reader of a damaged save, judged against the values written, and the decision of what it keeps,
+// on hand-made rows and index entries.
+#include <sqlite3.h>
+
+#include <bit>
+#include <numeric>
+#include <random>
+
+#include "engine/assets/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/prefs_database.h"
+#include "engine/storage/salvage.h"
+#include "support/save_file.h"
+#include "support/test_world.h"
+
+namespace quindle {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr size_t kPageSize = kSavePageSize;
+
+// --- The decision ---
+
+struct DecisionCase {
+    const char* name;
+    std::vector<TableRow> rows;
+    std::vector<IndexEntry> entries;
+    std::vector<std::string_view> gameKeys;
+    bool isEveryNameRead;
+    PrefTable kept;
+    int lost;
+};
+
+TableRow Row(int64_t rowid, std::optional<std::string> name, std::optional<PrefValue> value) {
+    return {rowid, std::move(name), std::move(value)};
+}
+
+const DecisionCase kDecisions[] = {
+    // a, b: each row that reads whole, under its own name, with its own value.
+    {"EveryWholeRowUnderItsOwnName",
+     {Row(1, "gem_cnt", int64_t{5}), Row(2, "cur_lv", 2.5), Row(3, "bus_using", "red")},
+     {{"bus_using", 3, 9}, {"cur_lv", 2, 9}, {"gem_cnt", 1, 9}},
+     {},
+     true,
+     {{"bus_using", "red"}, {"cur_lv", 2.5}, {"gem_cnt", int64_t{5}}},
+     0},
+    // A row with no value, or a name that is no text, keeps nothing of its own.
+    {"ARowWithoutAValueOrANameKeepsNothing",
+     {Row(1, "gem_cnt", std::nullopt), Row(2, std::nullopt, int64_t{3})},
+     {},
+     {},
+     true,
+     {},
+     1},
+    // c, the stale index: stale_kb was deleted and stale_ka took its rowid; a stale page still gives stale_kb that
+    // rowid and stale_ka its old one.
+    {"AStaleIndexGivesNoDeletedKeyAnotherKeysValue",
+     {Row(2, "stale_ka", "ka's")},
+     {{"stale_ka", 1, 4}, {"stale_kb", 2, 4}},
+     {},
+     true,
+     {{"stale_ka", "ka's"}},
+     1},
+    // c: a name that the index gives no row is most likely damaged: the index's name for the row is kept too.
+    {"ARowsNameThatTheIndexGivesNoRowIsRenamedToo",
+     {Row(4, "kex_1", int64_t{5})},
+     {{"key_1", 4, 3}},
+     {},
+     true,
+     {{"kex_1", int64_t{5}}, {"key_1", int64_t{5}}},
+     0},
+    {"AnUnreadableNameIsTheIndexs",
+     {Row(3, std::nullopt, int64_t{9})},
+     {{"a", 1, 3}, {"k", 3, 3}, {"z", 7, 3}},
+     {},
+     true,
+     {{"k", int64_t{9}}},
+     2},
+    // c: no name that a readable row holds, even one without a value, comes from the index.
+    {"TheIndexGivesNoNameThatARowHolds",
+     {Row(4, std::nullopt, int64_t{5}), Row(7, "k", int64_t{6}), Row(8, "m", std::nullopt)},
+     {{"k", 4, 3}, {"m", 4, 5}},
+     {},
+     true,
+     {{"k", int64_t{6}}},
+     1},
+    // c: an entry out of order among its page's neighbours is damaged; a neighbour on another page does not count.
+    {"AnEntryOutOfOrderIsNotTaken",
+     {Row(3, std::nullopt, int64_t{9}), Row(5, std::nullopt, int64_t{8})},
+     {{"a", 1, 3}, {"zz", 3, 3}, {"b", 2, 3}, {"y", 5, 4}},
+     {},
+     true,
+     {{"y", int64_t{8}}},
+     3},
+    // c: a rowid that leads to two rows tells neither.
+    {"AnEntryLeadingToTwoRowsIsNotTaken",
+     {Row(3, std::nullopt, int64_t{1}), Row(3, std::nullopt, int64_t{2})},
+     {{"k", 3, 3}},
+     {},
+     true,
+     {},
+     1},
+    // c: a row that lost its own name to another row of that name, which the index gives it, takes the index's.
+    {"ARowWhoseNameAnotherRowHoldsTakesTheIndexs",
+     {Row(10, "key_211", "210's"), Row(11, "key_211", "211's")},
+     {{"key_210", 10, 3}, {"key_211", 11, 3}},
+     {},
+     true,
+     {{"key_210", "210's"}, {"key_211", "211's"}},
+     0},
+    // d: of two rows with one name, the one that the index gives it, else the newest.
+    {"OfTwoRowsOneNameTheIndexedOne",
+     {Row(1, "k", "old"), Row(2, "k", "new")},
+     {{"k", 1, 3}},
+     {},
+     true,
+     {{"k", "old"}},
+     0},
+    {"OfTwoRowsOneNameWithoutAnEntryTheNewest",
+     {Row(2, "k", "new"), Row(1, "k", "old")},
+     {},
+     {},
+     true,
+     {{"k", "new"}},
+     0},
+    // e: a damaged name that nothing vouches for, one bit from a key of the game that no row holds.
+    {"ANameOneBitFromAGameKeyIsKeptUnderThatKeyToo",
+     {Row(5, "coin_bnt_big", int64_t{595919}), Row(6, "gem_cnt", int64_t{3})},
+     {},
+     {"coin_cnt_big", "gem_cnt", "cur_lv"},
+     true,
+     {{"coin_bnt_big", int64_t{595919}}, {"coin_cnt_big", int64_t{595919}}, {"gem_cnt", int64_t{3}}},
+     0},
+    {"AGameKeyThatARowHoldsIsNotTaken",
+     {Row(5, "coin_bnt_big", int64_t{1}), Row(6, "coin_cnt_big", int64_t{2})},
+     {},
+     {"coin_cnt_big"},
+     true,
+     {{"coin_bnt_big", int64_t{1}}, {"coin_cnt_big", int64_t{2}}},
+     0},
+    // e: one bit from two keys, or two names one bit from one key, tell nothing; a key of the game is never renamed.
+    {"ANameNearTwoGameKeysOrAKeyNearTwoNamesTellsNothing",
+     {Row(1, "ac", int64_t{1}), Row(2, "xc", int64_t{2}), Row(3, "xe", int64_t{3}), Row(4, "aa", int64_t{4})},
+     {},
+     {"aa", "ab", "xa"},
+     true,
+     {{"aa", int64_t{4}}, {"ac", int64_t{1}}, {"xc", int64_t{2}}, {"xe", int64_t{3}}},
+     0},
+    // f: every name that the pages held and that is not kept counts, and a file not read whole is partial.
+    {"WhatIsNotReadWholeIsPartial",
+     {Row(1, "a", int64_t{1}), Row(2, "b", std::nullopt)},
+     {{"c", 9, 3}},
+     {},
+     false,
+     {{"a", int64_t{1}}},
+     2},
+};
+
+void PrintTo(const DecisionCase& decision, std::ostream* out) {
+    *out << decision.name;
+}
+
+class Decision : public ::testing::TestWithParam<DecisionCase> {};
+
+TEST_P(Decision, KeepsWhatThePagesVouchFor) {
+    const DecisionCase& decision = GetParam();
+    const SalvagedPrefs kept =
+        DecideWhatToKeep(decision.rows, decision.entries, decision.gameKeys, decision.isEveryNameRead);
+    EXPECT_EQ(kept.values, decision.kept);
+    EXPECT_EQ(kept.lost, decision.lost);
+    EXPECT_EQ(kept.isPartial, !decision.isEveryNameRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, Decision, ::testing::ValuesIn(kDecisions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The reader, on saves that SQLite made in the game's schema ---
+
+// A value of each kind, some long enough to go on in overflow pages; keys with the rowid in them, so that a page's
+// bytes tell which rows it holds.
+PrefValue ValueOf(int row) {
+    switch (row % 5) {
+        case 0:
+            return int64_t{row} * 1'000'003 - 17;
+        case 1:
+            return row + 0.25;
+        case 2:
+            return row % 97 == 2 ? std::string(3 * kPageSize + row, 'L') : fmt::format("text of {:05}", row);
+        case 3:
+            return int64_t{row % 3 - 1};
+        default:
+            return fmt::format("{:0>{}}", row, 10 + row % 40);
+    }
+}
+
+std::string KeyOf(int row) {
+    return fmt::format("row_{:06}", row);
+}
+
+// Writes `rows` keys through SQLite; `sql` runs first (a journal mode, say).
+PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") {
+    PrefTable values;
+    SaveFile db(file);
+    if (!sql.empty()) db.Run(sql);
+    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db.get(), "INSERT INTO prefs VALUES(?1, ?2)", -1, &insert, nullptr);
+    for (int row = 0; row < rows; ++row) {
+        const std::string key = KeyOf(row);
+        const PrefValue value = ValueOf(row);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (const auto* whole = std::get_if<int64_t>(&value)) sqlite3_bind_int64(insert, 2, *whole);
+        if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(insert, 2, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text(insert, 2, text->c_str(), -1, SQLITE_TRANSIENT);
+        }
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+        values.emplace(key, value);
+    }
+    sqlite3_finalize(insert);
+    db.Run("COMMIT");
+    return values;
+}
+
+SalvagedPrefs Salvage(const std::string& bytes, const std::string& wal = "") {
+    const SavePages pages = ReadSavePages(bytes, wal);
+    return DecideWhatToKeep(pages.rows, pages.entries, {}, pages.isEveryNameRead);
+}
+
+std::vector<int> PagesOf(const fs::path& file, const char* tree, const char* type) {
+    std::vector<int> pages;
+    for (const auto& [page, kind] : SaveFile(file, SQLITE_OPEN_READONLY).Pages(tree)) {
+        if (kind == type) pages.push_back(page);
+    }
+    return pages;
+}
+
+// The keys whose names the page holds.
+std::vector<std::string> KeysOnPage(const std::string& bytes, int page, const PrefTable& written) {
+    const std::string_view held(bytes.data() + (page - 1) * kPageSize, kPageSize);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : written) {
+        if (held.find(key) != std::string_view::npos) keys.push_back(key);
+    }
+    return keys;
+}
+
+// Every kept value is the one written under that name.
+void ExpectOnlyWrittenValues(const SalvagedPrefs& salvaged, const PrefTable& written) {
+    for (const auto& [key, value] : salvaged.values) {
+        const auto wrote = written.find(key);
+        EXPECT_TRUE(wrote != written.end() && wrote->second == value) << key << " was never written so";
+    }
+}
+
+class SaveReader : public ::testing::Test {
+protected:
+    fs::path File() const { return _folder.path() / "prefs.db"; }
+    std::string Bytes() const { return ReadFile(File()).value(); }
+
+    ScratchFolder _folder;
+};
+
+TEST_F(SaveReader, ReadsASoundSaveExactly) {
+    const PrefTable written = MakeSave(File(), 2000);
+    const SalvagedPrefs salvaged = Salvage(Bytes());
+    EXPECT_EQ(salvaged.values, written);
+    EXPECT_EQ(salvaged.lost, 0);
+    EXPECT_FALSE(salvaged.isPartial);
+}
+
+TEST_F(SaveReader, ReadsTheNewestRowsOfASaveInWalMode) {
+    PrefTable written = MakeSave(File(), 600, "PRAGMA journal_mode=WAL");
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        db.Run("UPDATE prefs SET value = 'newer' WHERE key = 'row_000007'; INSERT INTO prefs VALUES('late', 1)");
+        db.Run("DELETE FROM prefs WHERE key = 'row_000300'");
+    }
+    written["row_000007"] = "newer";
+    written["late"] = int64_t{1};
+    written.erase("row_000300");
+    const std::string wal = ReadFile(File().string() + "-wal").value();
+    ASSERT_GT(wal.size(), kPageSize);
+    const SalvagedPrefs salvaged = Salvage(Bytes(), wal);
+    EXPECT_EQ(salvaged.values, written);
+    EXPECT_FALSE(salvaged.isPartial);
+
+    // A damaged frame of the first transaction: the rest of the journal cannot be trusted, and sound-looking frames
+    // follow it. Only what the file holds is kept.
+    std::string damaged = wal;
+    damaged[32 + 24 + 100] ^= 0x01;
+    const SalvagedPrefs cut = Salvage(Bytes(), damaged);
+    EXPECT_TRUE(cut.isPartial);
+    EXPECT_EQ(cut.values.at("row_000007"), ValueOf(7));
+    EXPECT_FALSE(cut.values.contains("late"));
+}
+
+// Every bit of the file's header, the page size included, and every bit of the schema's records on page 1.
+TEST_F(SaveReader, KeepsEveryRowWhateverBitOfPageOneIsFlipped) {
+    const PrefTable written = MakeSave(File(), 300);
+    const std::string sound = Bytes();
+    const size_t schemaAt = static_cast<unsigned char>(sound[105]) << 8 | static_cast<unsigned char>(sound[106]);
+    ASSERT_GT(schemaAt, 100u);
+    std::vector<size_t> bytes(100);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    for (size_t at = 100; at < 108; ++at) bytes.push_back(at);
+    for (size_t at = schemaAt; at < kPageSize; ++at) bytes.push_back(at);
+    for (const size_t at : bytes) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = sound;
+            damaged[at] ^= static_cast<char>(1 << bit);
+            const SalvagedPrefs salvaged = Salvage(damaged);
+            ASSERT_EQ(salvaged.values, written) << "byte " << at << " bit " << bit;
+        }
+    }
+    // Page 1 gone whole: the page size and the table's pages are found by their shape, and nothing can tell what
+    // the schema held.
+    std::string zeroed = sound;
+    ZeroPage(zeroed, 1);
+    const SalvagedPrefs salvaged = Salvage(zeroed);
+    EXPECT_EQ(salvaged.values, written);
+    EXPECT_TRUE(salvaged.isPartial);
+}
+
+TEST_F(SaveReader, FindsThePageSizeFromThePagesOfEachSize) {
+    for (const int size : {512, 1024, 8192, 65536}) {
+        fs::remove(File());
+        const PrefTable written = MakeSave(File(), 400, fmt::format("PRAGMA page_size = {}", size));
+        std::string damaged = Bytes();
+        damaged[16] = 0x7f;
+        damaged[17] = 0x01;
+        const SalvagedPrefs salvaged = Salvage(damaged);
+        EXPECT_EQ(salvaged.values, written) << size;
+    }
+}
+
+// Two long zeroed stretches of the table with one sound leaf between, and the whole index zeroed: the rows of that
+// leaf are read though no interior page leads to it.
+TEST_F(SaveReader, ReadsASoundLeafBetweenTwoZeroedStretches) {
+    const PrefTable written = MakeSave(File(), 6000);
+    const std::vector<int> leaves = PagesOf(File(), "prefs", "leaf");
+    ASSERT_GT(leaves.size(), 40u);
+    std::string bytes = Bytes();
+    const size_t sound = 20;
+    for (size_t leaf = 1; leaf < 30; ++leaf) {
+        if (leaf != sound) ZeroPage(bytes, leaves[leaf]);
+    }
+    for (const auto& [page, type] : SaveFile(File(), SQLITE_OPEN_READONLY).Pages(kKeyIndex)) ZeroPage(bytes, page);
+    const std::vector<std::string> between = KeysOnPage(bytes, leaves[sound], written);
+    ASSERT_GT(between.size(), 20u);
+
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    ExpectOnlyWrittenValues(salvaged, written);
+    for (const std::string& key : between) EXPECT_TRUE(salvaged.values.contains(key)) << key;
+    for (const size_t leaf : {size_t{0}, size_t{30}, leaves.size() - 1}) {
+        for (const std::string& key : KeysOnPage(bytes, leaves[leaf], written)) {
+            EXPECT_TRUE(salvaged.values.contains(key)) << key;
+        }
+    }
+    EXPECT_TRUE(salvaged.isPartial);
+}
+
+// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, even with a
+// live leaf zeroed.
+TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
+    PrefTable written = MakeSave(File(), 8000);
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE rowid BETWEEN 1000 AND 5999");
+    }
+    std::erase_if(written, [](const auto& entry) {
+        const int row = std::stoi(entry.first.substr(4));
+        return row >= 999 && row <= 5998;
+    });
+    const std::string sound = Bytes();
+    ASSERT_GT(static_cast<unsigned char>(sound[38]) << 8 | static_cast<unsigned char>(sound[39]), 40);
+    EXPECT_EQ(Salvage(sound).values, written);
+    std::string bytes = sound;
+    const int leaf = PagesOf(File(), "prefs", "leaf")[3];
+    PrefTable kept = written;
+    for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
+    ZeroPage(bytes, leaf);
+    EXPECT_EQ(Salvage(bytes).values, kept);
+
+    // With the header's freelist lost, a sound table still tells which pages it uses.
+    std::string lostList = sound;
+    lostList.replace(32, 8, 8, '\0');
+    EXPECT_EQ(Salvage(lostList).values, written);
+}
+
+// The game's own writes zero what they free, so that a damaged freelist hides nothing either.
+TEST_F(SaveReader, TheGamesWritesLeaveNothingOfADeletedRow) {
+    PrefTable values;
+    PrefKeys keys;
+    for (int row = 0; row < 200; ++row) {
+        values.emplace(KeyOf(row), fmt::format("deleted value {}", row));
+        keys.insert(KeyOf(row));
+    }
+    PrefsDatabase(File()).Write(values, keys);
+    PrefsDatabase(File()).Write({}, keys);
+    EXPECT_EQ(Bytes().find("deleted value"), std::string::npos);
+}
+
+TEST_F(SaveReader, ReadsEveryRowOfALargeSaveWithDamagedInteriorPages) {
+    const PrefTable written = MakeSave(File(), 50000);
+    std::string bytes = Bytes();
+    std::mt19937 chance(5);
+    for (const char* tree : {"prefs", kKeyIndex}) {
+        for (const int page : PagesOf(File(), tree, "internal")) ScramblePage(bytes, page, chance);
+    }
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    EXPECT_EQ(salvaged.values, written);
+    EXPECT_TRUE(salvaged.isPartial);
+}
+
+// A lost write of the key index: its page from before stale_kb was deleted and stale_ka saved again, which then took
+// stale_kb's rowid. No key is kept with a value that is neither written nor its own live row's.
+TEST_F(SaveReader, AStalePageOfTheIndexGivesNoDeletedKeyAValue) {
+    PrefTable written = MakeSave(File(), 300);
+    std::string stale;
+    {
+        SaveFile db(File());
+        db.Run("INSERT INTO prefs VALUES('stale_ka', 'first'); INSERT INTO prefs VALUES('stale_kb', 'deleted')");
+        stale = ReadFile(File()).value();
+        db.Run("DELETE FROM prefs WHERE key = 'stale_kb'; INSERT OR REPLACE INTO prefs VALUES('stale_ka', 'second')");
+        const auto rowid = db.Query("SELECT rowid FROM prefs WHERE key = 'stale_ka'");
+        ASSERT_EQ(rowid->at(0).at(0), Column(int64_t{302}));
+    }
+    written["stale_ka"] = "second";
+    std::string bytes = Bytes();
+    const std::vector<int> index = PagesOf(File(), kKeyIndex, "leaf");
+    const int page = *std::ranges::find_if(index, [&](int leaf) {
+        return std::string_view(stale).substr((leaf - 1) * kPageSize, kPageSize).find("stale_kb") != std::string::npos;
+    });
+    bytes.replace((page - 1) * kPageSize, kPageSize, stale, (page - 1) * kPageSize, kPageSize);
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    EXPECT_EQ(salvaged.values, written);
+}
+
+// An overflow page zeroed: its value is lost, not read from what stands there, and the name is counted.
+TEST_F(SaveReader, LosesAValueWhoseOverflowChainBreaks) {
+    const PrefTable written = MakeSave(File(), 200);
+    std::string bytes = Bytes();
+    const std::vector<int> overflow = PagesOf(File(), "prefs", "overflow");
+    ASSERT_FALSE(overflow.empty());
+    ZeroPage(bytes, overflow.front());
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    ExpectOnlyWrittenValues(salvaged, written);
+    EXPECT_EQ(salvaged.values.size(), written.size() - 1);
+    EXPECT_EQ(salvaged.lost, 1);
+}
+
+// --- Through a launch ---
+
+// The money's name damaged and the index zeroed: the launch is given the game's keys and keeps the money under its
+// key; with a page that reads as nothing of ours, the log never says that none was lost.
+TEST_F(SaveReader, ALaunchKeepsADamagedGameKeyAndSaysWhatItCannotCount) {
+    constexpr std::string_view kGameKeys[] = {"coin_cnt_big", "coin_cnt", "gem_cnt"};
+    PrefTable written = MakeSave(File(), 300);
+    {
+        SaveFile db(File());
+        db.Run("INSERT INTO prefs VALUES('coin_cnt_big', 595919)");
+    }
+    FlipInTable(File(), "coin_cnt_big", 10);
+    std::string bytes = Bytes();
+    for (const auto& [page, type] : SaveFile(File(), SQLITE_OPEN_READONLY).Pages(kKeyIndex)) ZeroPage(bytes, page);
+    std::mt19937 chance(3);
+    ScramblePage(bytes, PagesOf(File(), "prefs", "internal").front(), chance);
+    WriteFile(File(), bytes);
+
+    LogCapture log;
+    DataFolder::Open(_folder.path(), kGameKeys);
+    EXPECT_EQ(Prefs::Find("coin_cnt_big"), PrefValue(int64_t{595919}));
+    EXPECT_EQ(Prefs::Find("row_000010"), written.at("row_000010"));
+    EXPECT_EQ(log.Count("none was lost"), 0) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("an unknown number more may be lost"), 1) << ::testing::PrintToString(log.lines);
+    DataFolder::Close();
+}
+
+// --- Random damage ---
+
+// Whether `value` is one written, or could be one read from damage: a written text of its length with at most
+// `flips` bits flipped, or, after `isWild` damage (random bytes, a wild cell pointer), a text that the bytes hold, or
+// one as long as a written one: a value's overflow page of random bytes reads as whole as a sound one.
+bool IsWrittenOrDamaged(const PrefValue& value, const PrefTable& written, const std::string& bytes, int flips,
+                        bool isWild) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) {
+        return flips > 0 || isWild ||
+               std::ranges::any_of(written, [&](const auto& entry) { return entry.second == value; });
+    }
+    if (isWild && bytes.find(*text) != std::string::npos) return true;
+    return std::ranges::any_of(written, [&](const auto& entry) {
+        const auto* other = std::get_if<std::string>(&entry.second);
+        if (!other || other->size() != text->size()) return false;
+        int differ = 0;
+        for (size_t i = 0; i < text->size() && differ <= flips; ++i) {
+            differ += std::popcount(static_cast<unsigned>(static_cast<unsigned char>((*text)[i] ^ (*other)[i])));
+        }
+        return differ <= flips || (isWild && other->size() > kPageSize);
+    });
+}
+
+void PutWord(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+TEST_F(SaveReader, RandomDamageNeverReadsOutsideTheFileAndKeepsOnlyWrittenValues) {
+    const PrefTable written = MakeSave(File(), 300);
+    const std::string sound = Bytes();
+    const std::vector<int> overflow = PagesOf(File(), "prefs", "overflow");
+    ASSERT_GE(overflow.size(), 3u);
+    std::mt19937 chance(27);
+    // A whole page of `bytes`, which truncation may have left with none.
+    std::string bytes;
+    const auto anyPage = [&] {
+        return std::uniform_int_distribution<int>(1, std::max<int>(1, bytes.size() / kPageSize))(chance);
+    };
+    const auto anyByte = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(chance); };
+    for (int round = 0; round < 3000; ++round) {
+        bytes = sound;
+        int flipped = 0;
+        bool isWild = false;
+        for (int damage = 0; damage <= round % 3 && bytes.size() >= kPageSize; ++damage) {
+            switch (std::uniform_int_distribution<int>(0, 5)(chance)) {
+                case 0:
+                    for (int flip = 0; flip < 1 + round % 16; ++flip, ++flipped) {
+                        bytes[anyByte(bytes.size())] ^= static_cast<char>(1 << anyByte(8));
+                    }
+                    break;
+                case 1:
+                    ZeroPage(bytes, anyPage());
+                    // The last page of a value's chain zeroed reads, as SQLite reads it, as zeros.
+                    isWild = true;
+                    break;
+                case 2:
+                    ScramblePage(bytes, anyPage(), chance);
+                    isWild = true;
+                    break;
+                case 3:
+                    bytes.resize(anyByte(bytes.size()));
+                    break;
+                case 4: {
+                    // A cell pointer of some page anywhere in that page.
+                    const size_t page = (anyPage() - 1) * kPageSize;
+                    const size_t at = std::min(bytes.size() - 2, page + (page == 0 ? 108 : 8) + 2 * anyByte(40));
+                    bytes[at] = static_cast<char>(chance());
+                    bytes[at + 1] = static_cast<char>(chance());
+                    // Those two bytes may as well be a value's.
+                    flipped += 16;
+                    isWild = true;
+                    break;
+                }
+                default: {
+                    // An overflow page that points back into its own chain, or at any page.
+                    const int from = overflow[anyByte(overflow.size())];
+                    const uint32_t to = round % 2 ? overflow.front() : static_cast<uint32_t>(anyPage());
+                    if (static_cast<size_t>(from) * kPageSize <= bytes.size())
+                        PutWord(bytes, (from - 1) * kPageSize, to);
+                }
+            }
+        }
+        const SalvagedPrefs salvaged = Salvage(bytes);
+        for (const auto& [key, value] : salvaged.values) {
+            // A flipped bit of a cell pointer is as wild as any.
+            ASSERT_TRUE(IsWrittenOrDamaged(value, written, bytes, flipped, isWild || flipped > 0))
+                << key << " in round " << round << ": " << ::testing::PrintToString(value).substr(0, 200);
+        }
+        if (bytes == sound) {
+            EXPECT_EQ(salvaged.values, written);
+        }
+    }
+}
+
+// The journal of a save in WAL mode damaged: bits, truncation, frames zeroed. Every value kept is the file's or the
+// journal's, never anything else.
+TEST_F(SaveReader, RandomDamageOfTheJournalKeepsOnlyWrittenValues) {
+    PrefTable written = MakeSave(File(), 300, "PRAGMA journal_mode=WAL");
+    PrefTable newer = written;
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (int row = 0; row < 300; row += 7) {
+            db.Run(fmt::format("UPDATE prefs SET value = 'newer {}' WHERE key = '{}'", row, KeyOf(row)));
+            newer[KeyOf(row)] = fmt::format("newer {}", row);
+        }
+    }
+    const std::string file = Bytes();
+    const std::string sound = ReadFile(File().string() + "-wal").value();
+    EXPECT_EQ(Salvage(file, sound).values, newer);
+    std::mt19937 chance(7);
+    const auto anyByte = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(chance); };
+    for (int round = 0; round < 1000; ++round) {
+        std::string wal = sound;
+        switch (round % 3) {
+            case 0:
+                for (int flip = 0; flip < 1 + round % 5; ++flip)
+                    wal[anyByte(wal.size())] ^= static_cast<char>(1 << anyByte(8));
+                break;
+            case 1:
+                wal.resize(anyByte(wal.size()));
+                break;
+            default: {
+                const size_t at = anyByte(wal.size());
+                wal.replace(at, std::min(wal.size() - at, kPageSize), std::min(wal.size() - at, kPageSize), '\0');
+            }
+        }
+        const SalvagedPrefs salvaged = Salvage(file, wal);
+        for (const auto& [key, value] : salvaged.values) {
+            ASSERT_TRUE(written.at(key) == value || newer.at(key) == value) << key << " in round " << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quindle

@@ -177,7 +177,7 @@ const PageOneFlip kSchemaFlips[20] = {
     {"TableName", kTableRecord, 5, 0},
     {"TableNameEnd", kTableRecord, 9, 2},
     {"TableOfTheTable", kTableRecord, 12, 0},
-    {"TableRootMadeTheIndexs", kTableRecord, 15, 0},
+    {"TableRootMadeTheIndexRoot", kTableRecord, 15, 0},
     {"TableRootFarOff", kTableRecord, 15, 5},
     {"SqlCreate", kTableSql, 0, 1},
     {"SqlTable", kTableSql, 7, 0},
@@ -192,7 +192,7 @@ const PageOneFlip kSchemaFlips[20] = {
     {"IndexName", kIndexRecord, 22, 0},
     {"IndexNameNumber", kIndexRecord, 28, 0},
     {"IndexOfTheTable", kIndexRecord, 29, 0},
-    {"IndexRootMadeTheTables", kIndexRecord, 34, 0},
+    {"IndexRootMadeTheTableRoot", kIndexRecord, 34, 0},
 };
 
 void FlipOnPageOne(std::string& bytes, const PageOneFlip& flip) {
@@ -256,9 +256,7 @@ void PutBackAStaleIndexPage(const std::filesystem::path& save, PrefTable& writte
     }
     written["stale_ka"] = std::string("the second of stale_ka");
     written.erase("stale_kb");
-    const SaveLayout layout = LayoutOf(save);
-    std::vector<int> index = layout.indexLeaves;
-    const int page = PageHolding(before, index, "stale_kb");
+    const int page = PageHolding(before, LayoutOf(save).indexLeaves, "stale_kb");
     if (!page) throw ContentError("no page of the key index held stale_kb");
     std::string bytes = ReadFile(save).value();
     bytes.replace(static_cast<size_t>(page - 1) * kSavePageSize, kSavePageSize, before,
@@ -341,10 +339,6 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
         }
     }
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
-}
-
-void PrintTo(const Loss& loss, std::ostream* out) {
-    *out << loss.count << (loss.mayBeMore ? " and maybe more" : "");
 }
 
 Loss LostIn(std::string_view log) {

@@ -121,14 +121,14 @@ struct Loss {
     int count = 0;
     bool mayBeMore = false;
 };
-void PrintTo(const Loss& loss, std::ostream* out);
 // The test fails when there is no such line.
 Loss LostIn(std::string_view log);
 
 // A salvage is honest when every value it kept is the one written or its own row's in the damaged file, every row
 // that reads whole is kept under its own name, and it counts as lost at least every name of the file it did not keep.
 // A name never written may only hold the value of a row whose own name is unreadable, never written, or one that the
-// index holds for no row. "None was lost" (none counted, and nothing said to be maybe lost) is honest only when every
+// index holds for no row: there the index and the row disagree, and nothing in the file tells which of the two names
+// is the damaged one. "None was lost" (none counted, and nothing said to be maybe lost) is honest only when every
 // key written is kept. `rowids` are those of the save before the damage.
 void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written,
                          const std::filesystem::path& damaged, std::span<const int64_t> rowids);

@@ -75,13 +75,6 @@ size_t Find(const std::string& bytes, int page, std::string_view text) {
     return at;
 }
 
-// The number of names lost that the log gives.
-int LostIn(const LogCapture& log) {
-    std::string lines;
-    for (const std::string& line : log.lines) lines += line + "\n";
-    return quindle::LostIn(lines);
-}
-
 class DamagedSaveFiles : public ::testing::Test {
 protected:
     void TearDown() override { DataFolder::Close(); }
@@ -375,7 +368,7 @@ TEST_P(StrangersFiles, AreLeftAsTheyAreAndOnlyADamagedSaveIsReplaced) {
     EXPECT_THAT(added[0], ::testing::StartsWith("prefs.db.damaged"));
     EXPECT_EQ(added[1], added[0] + "-journal");
     EXPECT_TRUE(Read(File(added[0].c_str())) == bytes);
-    ExpectHonestSalvage(kept, LostIn(log), save.values, File(added[0].c_str()), save.rowids);
+    ExpectHonestSalvage(kept, LostIn(log.lines), save.values, File(added[0].c_str()), save.rowids);
 }
 
 INSTANTIATE_TEST_SUITE_P(Salvage, StrangersFiles,
@@ -400,7 +393,7 @@ TEST_F(DamagedSaveFiles, ThatIsALinkStaysOneAndItsFileIsReplaced) {
     EXPECT_EQ(Snapshot(elsewhere.path()).size(), 3u) << ::testing::PrintToString(Snapshot(elsewhere.path()));
     EXPECT_TRUE(Read(elsewhere.path() / "my.db.damaged") == bytes);
     EXPECT_TRUE(fs::exists(elsewhere.path() / "my.db.damaged-journal"));
-    ExpectHonestSalvage(NewSave(), LostIn(log), save.values, elsewhere.path() / "my.db.damaged", save.rowids);
+    ExpectHonestSalvage(NewSave(), LostIn(log.lines), save.values, elsewhere.path() / "my.db.damaged", save.rowids);
     EXPECT_TRUE(Read(File("prefs.db")) != bytes);
 }
 

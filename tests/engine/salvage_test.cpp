@@ -1,4 +1,8 @@
-// A damaged save keeps, under each name, what a lookup by that name still finds in it, and says what it lost.
+// A damaged save keeps every row that still reads whole, under its own name and with its own value, wherever the
+// damage is: in the header or the schema on page 1, in the table's pages, in the key index, which only ever names a
+// row whose own name cannot be read; no value comes from a page that the save no longer uses; what it lost it counts,
+// and it says "none" only when nothing was. It is judged against the values written and the damaged file's own rows
+// read by rowid through the table alone, never through the index.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -27,14 +31,14 @@ constexpr int64_t kLargestRowid = std::numeric_limits<int64_t>::max();
 constexpr int kLongValue = 3 * kPageSize;
 constexpr const char* kLongKey = "key_250";
 
-// A save of several table pages under an interior root. The last key has the largest rowid there is, and one value
-// is long enough to go on in pages of its own.
+// A save of several table pages under an interior root. The last key has the largest rowid there is, unless asked
+// otherwise, and one value of 500 is long enough to go on in pages of its own.
 struct Save {
     PrefTable values;
     std::vector<int64_t> rowids;
 };
 
-Save MakeSave(const fs::path& file, int keys = 500) {
+Save MakeSave(const fs::path& file, int keys = 500, bool endsAtTheLargestRowid = true) {
     Save save;
     SaveFile db(file);
     db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
@@ -43,7 +47,7 @@ Save MakeSave(const fs::path& file, int keys = 500) {
         // Texts shorter than 57 letters, whose type fits in one byte of the row's header.
         PrefValue value = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
         if (key == kLongKey && keys == 500) value = std::string(kLongValue, 'L');
-        const int64_t rowid = i + 1 == keys ? kLargestRowid : i + 1;
+        const int64_t rowid = i + 1 == keys && endsAtTheLargestRowid ? kLargestRowid : i + 1;
         const std::string text = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
                                                                         : "'" + std::get<std::string>(value) + "'";
         db.Run(fmt::format("INSERT INTO prefs(rowid, key, value) VALUES({}, '{}', {})", rowid, key, text));
@@ -86,6 +90,10 @@ size_t FindIn(const std::string& bytes, const std::vector<int>& pages, std::stri
 void Scramble(std::string& bytes, int page) {
     std::mt19937 chance(page);
     ScramblePage(bytes, page, chance);
+}
+
+Loss LossOf(const SalvagedPrefs& salvaged) {
+    return {.count = salvaged.lost, .mayBeMore = salvaged.isPartial};
 }
 
 // What a damage must leave, beyond an honest salvage: the number of names lost (when the file could be read to its
@@ -193,12 +201,6 @@ const DamageCase kDamages[] = {
      true,
      {},
      false},
-    // The table's name in the schema: nothing can be found.
-    {"TableNameInTheSchema",
-     [](std::string& bytes, const Layout&) { bytes[Find(bytes, 1, "TABLE prefs") + 6] ^= 0x01; },
-     true,
-     {},
-     false},
 };
 
 void PrintTo(const DamageCase& damage, std::ostream* out) {
@@ -234,7 +236,7 @@ TEST_P(DamagedPage, KeepsEachRowThatReadsUnderItsOwnName) {
     WriteFile(file, bytes);
 
     const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
-    ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
+    ExpectHonestSalvage(salvaged.values, LossOf(salvaged), save.values, file, save.rowids);
     EXPECT_EQ(salvaged.isPartial, GetParam().isPartial);
     if (GetParam().lost) {
         EXPECT_EQ(salvaged.lost, *GetParam().lost);
@@ -256,43 +258,148 @@ TEST_P(DamagedPage, KeepsEachRowThatReadsUnderItsOwnName) {
 INSTANTIATE_TEST_SUITE_P(Salvage, DamagedPage, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Damage anywhere, of every kind, judged against what was written and what the file's own rows still read.
+// One page of `pages` zeroed, scrambled or with a few bits flipped, as `kind` says.
+void DamageOneOf(std::string& bytes, const std::vector<int>& pages, int kind, std::mt19937& chance) {
+    const int page = pages[std::uniform_int_distribution<size_t>(0, pages.size() - 1)(chance)];
+    switch (kind % 3) {
+        case 0:
+            FlipBits(bytes, std::vector{page}, std::uniform_int_distribution<int>(1, 8)(chance), chance);
+            break;
+        case 1:
+            ZeroPage(bytes, page);
+            break;
+        default:
+            Scramble(bytes, page);
+    }
+}
+
+// Damage anywhere, of every kind, then in the table and the index at once, judged against what was written and what
+// the file's own rows still read.
 TEST(Salvage, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatItLost) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
     const Save save = MakeSave(file);
+    const SaveLayout layout = LayoutOf(file);
+    std::vector<int> table = layout.leaves;
+    table.insert(table.end(), layout.interior.begin(), layout.interior.end());
+    table.insert(table.end(), layout.overflow.begin(), layout.overflow.end());
+    std::vector<int> index = layout.indexLeaves;
+    index.insert(index.end(), layout.indexInterior.begin(), layout.indexInterior.end());
     const std::string sound = Read(file);
     const int pages = static_cast<int>(sound.size() / kPageSize);
     std::vector<int> every(pages);
     std::iota(every.begin(), every.end(), 1);
     std::mt19937 chance(24);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         std::string bytes = sound;
         const int page = std::uniform_int_distribution<int>(1, pages)(chance);
-        switch (round % 4) {
-            case 0:
-            case 1:
-                FlipBits(bytes, every, 1 + round % 8, chance);
-                break;
-            case 2:
-                ZeroPage(bytes, page);
-                break;
-            default:
-                Scramble(bytes, page);
+        if (round >= 40) {
+            DamageOneOf(bytes, table, round, chance);
+            DamageOneOf(bytes, index, round / 3, chance);
+        } else if (round % 4 < 2) {
+            FlipBits(bytes, every, 1 + round % 8, chance);
+        } else if (round % 4 == 2) {
+            ZeroPage(bytes, page);
+        } else {
+            Scramble(bytes, page);
         }
         WriteFile(file, bytes);
         const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
-        ExpectHonestSalvage(salvaged.values, salvaged.lost, save.values, file, save.rowids);
+        ExpectHonestSalvage(salvaged.values, LossOf(salvaged), save.values, file, save.rowids);
     }
 }
 
-// The number of names lost that the log gives.
-int LostIn(const LogCapture& log) {
-    std::string lines;
-    for (const std::string& line : log.lines) lines += line + "\n";
-    return quindle::LostIn(lines);
+class DamagedPageOne : public ::testing::TestWithParam<PageOneFlip> {};
+
+// Page 1 holds the header and the schema but no row: whatever they say, each row is still whole on its own page.
+TEST_P(DamagedPageOne, CostsNoRow) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    const Save save = MakeSave(file);
+    std::string bytes = Read(file);
+    FlipOnPageOne(bytes, GetParam());
+    WriteFile(file, bytes);
+
+    const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
+    ExpectEveryKeyKept(salvaged.values, save.values);
+    EXPECT_EQ(salvaged.values.size(), save.values.size());
+    EXPECT_EQ(salvaged.lost, 0);
+    ExpectHonestSalvage(salvaged.values, LossOf(salvaged), save.values, file, save.rowids);
 }
+
+INSTANTIATE_TEST_SUITE_P(SalvageHeader, DamagedPageOne, ::testing::ValuesIn(kHeaderFlips),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SalvageSchema, DamagedPageOne, ::testing::ValuesIn(kSchemaFlips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A damage to a whole save: first what the save goes through while still sound, if anything, then what is done to
+// its bytes, if anything.
+struct FileDamageCase {
+    const char* name;
+    int keys;
+    void (*change)(const fs::path& file, PrefTable& written);
+    void (*damage)(std::string& bytes, const SaveLayout& layout);
+};
+
+void ZeroMiddleLeaf(std::string& bytes, const SaveLayout& layout) {
+    ZeroPage(bytes, layout.leaves[layout.leaves.size() / 2]);
+}
+
+void PointTheIndexAtItself(std::string& bytes, const SaveLayout& layout) {
+    ASSERT_FALSE(layout.indexInterior.empty());
+    PointAtThemselves(bytes, layout.indexInterior);
+}
+
+const FileDamageCase kFileDamages[] = {
+    // The one sound leaf holds some 70 rows, each of which reads by its rowid.
+    {"TwoLongStretchesAroundASoundLeaf", 6000, nullptr, ZeroTwoStretches},
+    // The index gives the deleted key the row that the other key took over.
+    {"AStalePageOfTheIndex", 500, PutBackAStaleIndexPage, nullptr},
+    {"DeletedRowsOnTheFreelistAndALiveLeafZeroed", 500,
+     [](const fs::path& file, PrefTable&) { DeleteRowsOntoTheFreelist(file, 5000); }, ZeroMiddleLeaf},
+    {"FiftyThousandRowsWithTheIndexPointingAtItself", 50000, nullptr, PointTheIndexAtItself},
+    {"FiftyThousandRowsWithTheIndexPointingAtItselfAndALeafZeroed", 50000, nullptr,
+     [](std::string& bytes, const SaveLayout& layout) {
+         PointTheIndexAtItself(bytes, layout);
+         ZeroMiddleLeaf(bytes, layout);
+     }},
+};
+
+const FileDamageCase kLongFileDamages[] = {
+    {"TwoHundredThousandRowsWithTheIndexPointingAtItself", 200000, nullptr, PointTheIndexAtItself},
+    {"TwoHundredThousandRowsWithALeafZeroed", 200000, nullptr, ZeroMiddleLeaf},
+};
+
+void PrintTo(const FileDamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedSaveFile : public ::testing::TestWithParam<FileDamageCase> {};
+
+TEST_P(DamagedSaveFile, KeepsEveryRowThatReadsAndNothingElse) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    PrefTable written = MakeSave(file, GetParam().keys, false).values;
+    if (GetParam().change) GetParam().change(file, written);
+    const std::vector<int64_t> rowids = Rowids(file);
+    if (GetParam().damage) {
+        std::string bytes = Read(file);
+        GetParam().damage(bytes, LayoutOf(file));
+        WriteFile(file, bytes);
+    }
+
+    const SalvagedPrefs salvaged = SalvageSaveFile(file, file.string() + "-wal", {});
+    ExpectHonestSalvage(salvaged.values, LossOf(salvaged), written, file, rowids);
+    for (const auto& [name, value] : salvaged.values) {
+        EXPECT_FALSE(name.starts_with(kDeletedPrefix)) << name << " was deleted, and came back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, DamagedSaveFile, ::testing::ValuesIn(kFileDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LongSalvage, DamagedSaveFile, ::testing::ValuesIn(kLongFileDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DamagedSave : public ::testing::Test {
 protected:
@@ -315,8 +422,6 @@ protected:
     ScratchFolder _folder;
 };
 
-// With the index whole, every row is kept as it reads, and every key that a lookup by its name still reads as it was
-// is kept so. A lookup may also read another key's row, whose rowid the damage gave it, so it is no judge of values.
 TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsEveryRowAsItReads) {
     const Save save = MakeSave(File("prefs.db"));
     const std::string sound = Read(File("prefs.db"));
@@ -336,7 +441,7 @@ TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsEveryRowAsItReads) {
         const PrefTable kept = NewSave();
         if (!notice) continue;
         EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
-        ExpectHonestSalvage(kept, LostIn(log), save.values, File("prefs.db.damaged"), save.rowids);
+        ExpectHonestSalvage(kept, LostIn(log.lines), save.values, File("prefs.db.damaged"), save.rowids);
         for (const auto& [key, value] : save.values) {
             if (LookUp(File("prefs.db.damaged"), key) == value) {
                 EXPECT_TRUE(kept.contains(key)) << key;

@@ -1,4 +1,5 @@
 // Whatever a saved value has become, the game starts, says what it reset, keeps the other values and can be played.
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -311,37 +312,142 @@ void DamageAnywhere(std::string& bytes, std::mt19937& chance) {
     }
 }
 
-TEST(DamagedTable, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatWasLost) {
-    Game game;
-    const PrefTable sound = PlayedSave(game, 1800);
-    const std::filesystem::path save = game.folder() / "prefs.db";
-    const std::vector<int64_t> rowids = Rowids(save);
-    const std::string soundBytes = ReadFile(save).value();
-    std::vector<int> index;
-    for (const auto& [page, type] : SaveFile(save).Pages(kKeyIndex)) index.push_back(page);
-    std::mt19937 chance(1800);
+// A damage of the save beside the game: first what the save goes through while still sound, if anything, then what
+// is done to its bytes.
+struct SaveDamage {
+    std::string name;
+    std::function<void(const std::filesystem::path& save, PrefTable& written)> change;
+    std::function<void(std::string& bytes, const SaveLayout& layout)> damage;
+    // Whether it costs no key, or only keys whose rows do not read.
+    bool keepsEveryKey = false;
+};
+
+// A bit of the money's name in its row, and the page of the index that holds it: nothing in the file says what the
+// name was, but the game knows its keys.
+void DamageTheMoneysName(std::string& bytes, const SaveLayout& layout) {
+    std::vector<int> table = layout.leaves;
+    table.insert(table.end(), layout.overflow.begin(), layout.overflow.end());
+    const int row = PageHolding(bytes, table, "coin_cnt_big");
+    const int entry = PageHolding(bytes, layout.indexLeaves, "coin_cnt_big");
+    ASSERT_TRUE(row && entry);
+    // coin_bnt_big.
+    bytes[bytes.find("coin_cnt_big", static_cast<size_t>(row - 1) * kSavePageSize) + 5] ^= 0x01;
+    ZeroPage(bytes, entry);
+}
+
+// Every kind of damage there is a test for, in turn. The random ones draw from `chance` as they come.
+std::vector<SaveDamage> EveryDamage(const SaveLayout& layout, std::mt19937& chance, bool withIndexRounds) {
+    std::vector<SaveDamage> damages;
+    for (const PageOneFlip& flip : kHeaderFlips) {
+        damages.push_back({fmt::format("header: {}", flip.name),
+                           {},
+                           [&flip](std::string& bytes, const SaveLayout&) { FlipOnPageOne(bytes, flip); },
+                           true});
+    }
+    for (const PageOneFlip& flip : kSchemaFlips) {
+        damages.push_back({fmt::format("schema: {}", flip.name),
+                           {},
+                           [&flip](std::string& bytes, const SaveLayout&) { FlipOnPageOne(bytes, flip); },
+                           true});
+    }
+    if (layout.leaves.size() >= 30) damages.push_back({"two long stretches around a sound leaf", {}, ZeroTwoStretches});
+    damages.push_back({"a stale page of the index", PutBackAStaleIndexPage, {}});
+    damages.push_back({"deleted rows on the freelist and a live leaf zeroed",
+                       [](const std::filesystem::path& save, PrefTable&) { DeleteRowsOntoTheFreelist(save, 5000); },
+                       [](std::string& bytes, const SaveLayout& layout) {
+                           ZeroPage(bytes, layout.leaves[layout.leaves.size() / 2]);
+                       }});
+    damages.push_back({"the money's name", {}, DamageTheMoneysName, true});
     // Forty anywhere, then twenty in the key index alone, whose damage once gave keys the values of others.
-    for (int round = 0; round < 60; ++round) {
-        SCOPED_TRACE(fmt::format("round {}", round));
-        std::string bytes = soundBytes;
-        if (round < 40) {
-            DamageAnywhere(bytes, chance);
-        } else {
-            FlipBits(bytes, index, std::uniform_int_distribution<int>(1, 8)(chance), chance);
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
-            if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
-        }
+    for (int round = 0; round < 40; ++round) {
+        damages.push_back({fmt::format("anywhere, round {}", round),
+                           {},
+                           [&chance](std::string& bytes, const SaveLayout&) { DamageAnywhere(bytes, chance); }});
+    }
+    for (int round = 0; withIndexRounds && round < 20; ++round) {
+        damages.push_back(
+            {fmt::format("in the index, round {}", round), {}, [&chance](std::string& bytes, const SaveLayout& layout) {
+                 std::vector<int> index = layout.indexLeaves;
+                 index.insert(index.end(), layout.indexInterior.begin(), layout.indexInterior.end());
+                 FlipBits(bytes, index, std::uniform_int_distribution<int>(1, 8)(chance), chance);
+             }});
+    }
+    return damages;
+}
+
+// Puts the damaged save beside the game, launches it and judges what the game keeps.
+void LaunchOnDamaged(Game& game, const std::filesystem::path& sound, PrefTable written, const SaveDamage& damage) {
+    SCOPED_TRACE(damage.name);
+    const std::filesystem::path save = game.folder() / "prefs.db";
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
+        if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
+    }
+    std::filesystem::copy_file(sound, save);
+    if (damage.change) damage.change(save, written);
+    const std::vector<int64_t> rowids = Rowids(save);
+    if (damage.damage) {
+        std::string bytes = ReadFile(save).value();
+        damage.damage(bytes, LayoutOf(save));
         WriteFile(save, bytes);
+    }
+    try {
         const std::string log = game.Do("log").Dump();
         game.Quit();
-        if (!std::filesystem::exists(game.folder() / "prefs.db.damaged")) continue;
         const PrefTable kept = PrefsDatabase(save).ReadAll();
-        ExpectHonestSalvage(kept, LostIn(log), sound, game.folder() / "prefs.db.damaged", rowids);
+        if (std::filesystem::exists(game.folder() / "prefs.db.damaged")) {
+            ExpectHonestSalvage(kept, LostIn(log), written, game.folder() / "prefs.db.damaged", rowids);
+        }
+        if (damage.keepsEveryKey) ExpectEveryKeyKept(kept, written);
+        for (const auto& [name, value] : kept) {
+            EXPECT_FALSE(name.starts_with(kDeletedPrefix)) << name << " was deleted, and came back";
+        }
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+        game.Kill();
     }
 }
 
-// The index gives the money the row of another key: each keeps its own.
+// The played save with `count` rows more, made by SQLite in the game's schema: numbers and texts, as the game's own.
+void AddRows(const std::filesystem::path& save, int count) {
+    SaveFile db(save);
+    db.Run("BEGIN");
+    for (int row = 0; row < count; ++row) {
+        db.Run(row % 2 ? fmt::format("INSERT INTO prefs(key, value) VALUES('extra_{:06}', {})", row, row * 7)
+                       : fmt::format("INSERT INTO prefs(key, value) VALUES('extra_{:06}', '{:0>{}}')", row, row,
+                                     8 + row % 40));
+    }
+    db.Run("COMMIT");
+}
+
+// Every damage of a played save, and of the same with rows added: the game keeps what the file's pages still hold.
+void DamageEachWay(std::initializer_list<int> extraRows) {
+    Game game;
+    PlayedSave(game, 1800);
+    const ScratchFolder sounds;
+    for (const int extra : extraRows) {
+        SCOPED_TRACE(fmt::format("{} rows added", extra));
+        const std::filesystem::path sound = sounds.path() / fmt::format("sound-{}.db", extra);
+        std::filesystem::copy_file(game.folder() / "prefs.db", sound);
+        AddRows(sound, extra);
+        const PrefTable written = PrefsDatabase(sound).ReadAll();
+        ASSERT_NE(written.at("coin_cnt_big"), PrefValue("0"));
+        std::mt19937 chance(1800);
+        for (const SaveDamage& damage : EveryDamage(LayoutOf(sound), chance, extra == 0)) {
+            LaunchOnDamaged(game, sound, written, damage);
+        }
+    }
+}
+
+TEST(DamagedSaveFile, EachDamageKeepsWhatThePagesHold) {
+    DamageEachWay({0, 6000});
+}
+
+TEST(LongDamagedSaveFile, EachDamageOfTwoHundredThousandRowsKeepsWhatThePagesHold) {
+    DamageEachWay({200000});
+}
+
+// The index gives the money the row of another key, and the money's own row does not read: the other key keeps its
+// own value, and the money is lost, not given that value.
 TEST(DamagedTable, AnIndexEntryLeadingToAnotherKeysRowIsIgnored) {
     Game game;
     const PrefTable sound = PlayedSave(game);
@@ -366,18 +472,24 @@ TEST(DamagedTable, AnIndexEntryLeadingToAnotherKeysRowIsIgnored) {
     };
     const size_t rowid = name + std::string_view("coin_cnt_big").size();
     ASSERT_EQ(keyAt.at(rowidAt(rowid)), "coin_cnt_big");
-    // Another key whose rowid is as wide.
+    // Another key whose rowid is as wide, and whose value is another.
     const auto other = std::ranges::find_if(keyAt, [&](const auto& row) {
         return row.second != "coin_cnt_big" && row.first >= (int64_t{1} << (8 * width - 9)) &&
-               row.first < (int64_t{1} << (8 * width - 1));
+               row.first < (int64_t{1} << (8 * width - 1)) && sound.at(row.second) != sound.at("coin_cnt_big");
     });
     ASSERT_NE(other, keyAt.end());
+    const std::vector<int64_t> rowids = Rowids(save);
     for (int i = 0; i < width; ++i) bytes[rowid + i] = static_cast<char>(other->first >> (8 * (width - 1 - i)));
     WriteFile(save, bytes);
+    SpoilRowInTable(save, "coin_cnt_big");
 
-    EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
-    EXPECT_EQ(game.Pref(other->second), AsJson(sound.at(other->second)));
-    EXPECT_THAT(game.Do("log").Dump(), testing::HasSubstr("none was lost"));
+    const std::string log = game.Do("log").Dump();
+    game.Quit();
+    const PrefTable kept = PrefsDatabase(save).ReadAll();
+    EXPECT_EQ(kept.at(other->second), sound.at(other->second));
+    EXPECT_FALSE(kept.contains("coin_cnt_big") && kept.at("coin_cnt_big") == sound.at(other->second));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("none was lost")));
+    ExpectHonestSalvage(kept, LostIn(log), sound, game.folder() / "prefs.db.damaged", rowids);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/save_file.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/assets/files.h"
 #include "engine/core/content_error.h"
@@ -75,7 +76,7 @@ std::vector<int> TablePages(const std::filesystem::path& save) {
 
 std::vector<int64_t> Rowids(const std::filesystem::path& save) {
     std::vector<int64_t> rowids;
-    const Rows rows = SaveFile(save, SQLITE_OPEN_READONLY).Query("SELECT rowid FROM prefs").value();
+    const Rows rows = SaveFile(save, SQLITE_OPEN_READONLY).Query("SELECT rowid FROM prefs NOT INDEXED").value();
     for (const auto& row : rows) {
         rowids.push_back(std::get<int64_t>(*row[0]));
     }
@@ -85,6 +86,26 @@ std::vector<int64_t> Rowids(const std::filesystem::path& save) {
 std::optional<PrefValue> LookUp(const std::filesystem::path& save, const std::string& key) {
     const auto found = SaveFile(save, SQLITE_OPEN_READONLY).Query("SELECT value FROM prefs WHERE key = ?1", key);
     return found && !found->empty() ? found->front()[0] : std::nullopt;
+}
+
+SaveLayout LayoutOf(const std::filesystem::path& save) {
+    SaveLayout layout;
+    SaveFile db(save, SQLITE_OPEN_READONLY);
+    for (const auto& [page, type] : db.Pages("prefs")) {
+        (type == "leaf" ? layout.leaves : type == "overflow" ? layout.overflow : layout.interior).push_back(page);
+    }
+    for (const auto& [page, type] : db.Pages(kKeyIndex)) {
+        (type == "leaf" ? layout.indexLeaves : layout.indexInterior).push_back(page);
+    }
+    return layout;
+}
+
+int PageHolding(const std::string& bytes, std::span<const int> pages, std::string_view text) {
+    for (const int page : pages) {
+        const size_t at = bytes.find(text, static_cast<size_t>(page - 1) * kSavePageSize);
+        if (at != std::string::npos && at + text.size() <= static_cast<size_t>(page) * kSavePageSize) return page;
+    }
+    return 0;
 }
 
 void FlipBits(std::string& bytes, std::span<const int> pages, int count, std::mt19937& chance) {
@@ -115,6 +136,148 @@ void FlipInTable(const std::filesystem::path& save, std::string_view text, int b
     throw ContentError("no page of the table holds {}", text);
 }
 
+void SpoilRowInTable(const std::filesystem::path& save, std::string_view name) {
+    std::string bytes = ReadFile(save).value();
+    const int page = PageHolding(bytes, TablePages(save), name);
+    if (!page) throw ContentError("no page of the table holds {}", name);
+    // The row's header is its length, the name's type and the value's type, right before the name.
+    const size_t at = bytes.find(name, static_cast<size_t>(page - 1) * kSavePageSize);
+    const auto nameType = static_cast<unsigned char>(bytes[at - 2]);
+    if (bytes[at - 3] != 3 || nameType != 13 + 2 * name.size()) throw ContentError("{} is no row's name", name);
+    // A text of 57 letters, longer than the row.
+    bytes[at - 2] = 0x7f;
+    WriteFile(save, bytes);
+}
+
+// Bit 0 is the lowest.
+const PageOneFlip kHeaderFlips[20] = {
+    {"MagicFirstLetter", nullptr, 0, 0},     {"MagicFourthLetter", nullptr, 3, 0},
+    {"MagicFormat", nullptr, 10, 1},         {"MagicEnd", nullptr, 15, 7},
+    {"PageSizeHigh", nullptr, 16, 0},        {"PageSizeLow", nullptr, 17, 0},
+    {"WriteVersion", nullptr, 18, 1},        {"ReadVersion", nullptr, 19, 2},
+    {"ReservedBytes", nullptr, 20, 5},       {"MaxPayloadFraction", nullptr, 21, 0},
+    {"LeafPayloadFraction", nullptr, 23, 4}, {"ChangeCounter", nullptr, 27, 0},
+    {"PageCount", nullptr, 31, 3},           {"FreelistTrunk", nullptr, 35, 1},
+    {"FreelistCount", nullptr, 39, 0},       {"SchemaCookie", nullptr, 43, 0},
+    {"SchemaFormat", nullptr, 47, 1},        {"LargestRootPage", nullptr, 55, 0},
+    {"TextEncoding", nullptr, 59, 1},        {"ReservedForExpansion", nullptr, 72, 0},
+};
+
+namespace {
+
+// The schema's records: the table's type, name, table and root page, then its SQL; the index's likewise.
+constexpr const char* kTableRecord = "tableprefsprefs";
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* kIndexRecord = "indexsqlite_autoindex_prefs_1prefs";
+
+}  // namespace
+
+const PageOneFlip kSchemaFlips[20] = {
+    {"TableType", kTableRecord, 0, 0},
+    {"TableName", kTableRecord, 5, 0},
+    {"TableNameEnd", kTableRecord, 9, 2},
+    {"TableOfTheTable", kTableRecord, 12, 0},
+    {"TableRootMadeTheIndexRoot", kTableRecord, 15, 0},
+    {"TableRootFarOff", kTableRecord, 15, 5},
+    {"SqlCreate", kTableSql, 0, 1},
+    {"SqlTable", kTableSql, 7, 0},
+    {"SqlTableName", kTableSql, 13, 0},
+    {"SqlKeyColumn", kTableSql, 19, 0},
+    {"SqlKeyType", kTableSql, 23, 0},
+    {"SqlPrimary", kTableSql, 28, 0},
+    {"SqlKey", kTableSql, 36, 0},
+    {"SqlValueColumn", kTableSql, 41, 0},
+    {"SqlEnd", kTableSql, 46, 0},
+    {"IndexType", kIndexRecord, 0, 0},
+    {"IndexName", kIndexRecord, 22, 0},
+    {"IndexNameNumber", kIndexRecord, 28, 0},
+    {"IndexOfTheTable", kIndexRecord, 29, 0},
+    {"IndexRootMadeTheTableRoot", kIndexRecord, 34, 0},
+};
+
+void FlipOnPageOne(std::string& bytes, const PageOneFlip& flip) {
+    constexpr size_t kHeaderSize = 100;
+    size_t at = flip.at;
+    if (flip.anchor) {
+        const size_t found = bytes.find(flip.anchor, kHeaderSize);
+        if (found == std::string::npos || found + std::string_view(flip.anchor).size() > kSavePageSize)
+            throw ContentError("page 1 does not hold {}", flip.anchor);
+        at += found;
+    }
+    bytes[at] ^= static_cast<char>(1 << flip.bit);
+}
+
+void PrintTo(const PageOneFlip& flip, std::ostream* out) {
+    *out << flip.name;
+}
+
+void ZeroTwoStretches(std::string& bytes, const SaveLayout& layout) {
+    if (layout.leaves.size() < 30) throw ContentError("the table has {} leaves, not 30", layout.leaves.size());
+    for (int leaf = 2; leaf <= 30; ++leaf) {
+        if (leaf != 21) ZeroPage(bytes, layout.leaves[leaf - 1]);
+    }
+    for (const int page : layout.indexLeaves) ZeroPage(bytes, page);
+    for (const int page : layout.indexInterior) ZeroPage(bytes, page);
+}
+
+void PointAtThemselves(std::string& bytes, std::span<const int> interiorPages) {
+    const auto read16 = [&](size_t at) {
+        return static_cast<unsigned char>(bytes.at(at)) << 8 | static_cast<unsigned char>(bytes.at(at + 1));
+    };
+    const auto write32 = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>(value >> (24 - 8 * i));
+    };
+    for (const int page : interiorPages) {
+        const size_t start = static_cast<size_t>(page - 1) * kSavePageSize;
+        const size_t header = start + (page == 1 ? 100 : 0);
+        if (bytes.at(header) != 0x02 && bytes.at(header) != 0x05) throw ContentError("page {} is no interior", page);
+        write32(header + 8, page);
+        const int cells = read16(header + 3);
+        for (int cell = 0; cell < cells; ++cell) {
+            const size_t at = read16(header + 12 + 2 * cell);
+            if (at + 4 > kSavePageSize) throw ContentError("page {} has a cell past its end", page);
+            write32(start + at, page);
+        }
+    }
+}
+
+void PutBackAStaleIndexPage(const std::filesystem::path& save, PrefTable& written) {
+    std::string before;
+    {
+        SaveFile db(save);
+        db.Run("INSERT OR REPLACE INTO prefs(key, value) VALUES('stale_ka', 'the first of stale_ka')");
+        db.Run("INSERT OR REPLACE INTO prefs(key, value) VALUES('stale_kb', 'the only stale_kb')");
+        before = ReadFile(save).value();
+        const int64_t rowid = std::get<int64_t>(*db.Query("SELECT rowid FROM prefs WHERE key = 'stale_kb'")->at(0)[0]);
+        db.Run("DELETE FROM prefs WHERE key = 'stale_kb'");
+        db.Run("INSERT OR REPLACE INTO prefs(key, value) VALUES('stale_ka', 'the second of stale_ka')");
+        const auto reused = db.Query("SELECT rowid FROM prefs WHERE key = 'stale_ka'")->at(0)[0];
+        if (reused != Column(rowid)) throw ContentError("stale_ka did not take the rowid of stale_kb");
+    }
+    written["stale_ka"] = std::string("the second of stale_ka");
+    written.erase("stale_kb");
+    const int page = PageHolding(before, LayoutOf(save).indexLeaves, "stale_kb");
+    if (!page) throw ContentError("no page of the key index held stale_kb");
+    std::string bytes = ReadFile(save).value();
+    bytes.replace(static_cast<size_t>(page - 1) * kSavePageSize, kSavePageSize, before,
+                  static_cast<size_t>(page - 1) * kSavePageSize, kSavePageSize);
+    WriteFile(save, bytes);
+}
+
+void DeleteRowsOntoTheFreelist(const std::filesystem::path& save, int count) {
+    SaveFile db(save);
+    db.Run("BEGIN");
+    for (int row = 0; row < count; ++row) {
+        db.Run(fmt::format("INSERT INTO prefs(key, value) VALUES('{}{:05}', 'the deleted value {}')", kDeletedPrefix,
+                           row, row));
+    }
+    db.Run("COMMIT; PRAGMA secure_delete = OFF");
+    db.Run(fmt::format("DELETE FROM prefs WHERE key >= '{}' AND key < '{}~'", kDeletedPrefix, kDeletedPrefix));
+    const auto freed = db.Query("PRAGMA freelist_count");
+    if (!freed || std::get<int64_t>(*freed->at(0)[0]) < count / 100)
+        throw ContentError("the deleted rows left no pages on the freelist");
+}
+
 DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int64_t> rowids, const PrefKeys& names) {
     // Read from a copy with its journals: reading may add files beside it, or play a journal back.
     const std::filesystem::path copy = file.string() + ".judged";
@@ -128,81 +291,137 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
     {
         SaveFile db(copy, SQLITE_OPEN_READWRITE);
         // Each row that a statement reads before it fails.
-        const auto take = [&](const char* sql, std::optional<int64_t> from) {
-            sqlite3_stmt* rowsRead = nullptr;
-            if (sqlite3_prepare_v2(db.get(), sql, -1, &rowsRead, nullptr) != SQLITE_OK) return;
+        const auto take = [&](sqlite3_stmt* rowsRead, std::optional<int64_t> from) {
+            if (!rowsRead) return;
             if (from) sqlite3_bind_int64(rowsRead, 1, *from);
             while (sqlite3_step(rowsRead) == SQLITE_ROW) {
-                if (sqlite3_column_type(rowsRead, 1) != SQLITE_TEXT) continue;
                 const int64_t rowid = sqlite3_column_int64(rowsRead, 0);
-                const auto read = std::pair(std::get<std::string>(*ColumnOf(rowsRead, 1)), ColumnOf(rowsRead, 2));
-                const auto same = [&](const auto& known) { return known.first == rowid && known.second == read; };
-                if (std::ranges::none_of(rows, same)) rows.emplace(rowid, read);
+                const Column value = ColumnOf(rowsRead, 2);
+                if (sqlite3_column_type(rowsRead, 1) != SQLITE_TEXT) {
+                    const auto range = unnamed.equal_range(rowid);
+                    if (std::none_of(range.first, range.second,
+                                     [&](const auto& known) { return known.second == value; }))
+                        unnamed.emplace(rowid, value);
+                    continue;
+                }
+                const auto read = std::pair(std::get<std::string>(*ColumnOf(rowsRead, 1)), value);
+                const auto range = rows.equal_range(rowid);
+                if (std::none_of(range.first, range.second, [&](const auto& known) { return known.second == read; }))
+                    rows.emplace(rowid, read);
             }
-            sqlite3_finalize(rowsRead);
+            sqlite3_reset(rowsRead);
+        };
+        const auto prepare = [&](const char* sql) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
+            return std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>(statement, sqlite3_finalize);
         };
         // A plain scan up to the damage, and from each rowid a lookup and a few rows on: a damaged divider can send
         // a lookup astray, past rows that a scan from before them still reaches.
-        take("SELECT rowid, key, value FROM prefs NOT INDEXED", std::nullopt);
+        take(prepare("SELECT rowid, key, value FROM prefs NOT INDEXED").get(), std::nullopt);
+        const auto byRowid = prepare("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
+        const auto fromRowid =
+            prepare("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 4");
         for (const int64_t rowid : rowids) {
-            take("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1", rowid);
-            take("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 4", rowid);
+            take(byRowid.get(), rowid);
+            take(fromRowid.get(), rowid);
         }
         PrefKeys asked = names;
         for (const auto& [rowid, row] : rows) asked.insert(row.first);
         // The index alone, without the row it leads to.
-        const std::string lookup = fmt::format("SELECT rowid FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex);
+        const auto lookup =
+            prepare(fmt::format("SELECT rowid FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex).c_str());
         for (const std::string& name : asked) {
-            const auto found = db.Query(lookup.c_str(), name);
-            if (found && !found->empty()) indexNames.insert(name);
+            if (!lookup) break;
+            sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(lookup.get()) == SQLITE_ROW) indexNames.insert(name);
+            sqlite3_reset(lookup.get());
         }
     }
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);
 }
 
-int LostIn(std::string_view log) {
+Loss LostIn(std::string_view log) {
     const size_t summary = log.find(" of the damaged save ");
     if (summary == std::string_view::npos) {
         ADD_FAILURE() << "the log does not say what was lost: " << log;
-        return 0;
+        return {};
     }
-    const size_t lost = log.find(" and ", summary) + 5;
-    return log.substr(lost, 4) == "none" ? 0 : std::stoi(std::string(log.substr(lost, 12)));
+    // The line, in the log as its lines or as the text of its JSON.
+    const size_t start = log.find_last_of("\n\"", summary) + 1;
+    const std::string_view line = log.substr(start, log.find_first_of("\n\"", summary) - start);
+    Loss loss{.mayBeMore = line.find("may be lost") != std::string_view::npos};
+    const size_t lost = line.find(" and ", summary - start);
+    if (lost != std::string_view::npos &&
+        std::isdigit(static_cast<unsigned char>(line[std::min(lost + 5, line.size() - 1)])))
+        loss.count = std::stoi(std::string(line.substr(lost + 5, 12)));
+    return loss;
 }
 
-void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& written, const std::filesystem::path& file,
+Loss LostIn(std::span<const std::string> lines) {
+    std::string log;
+    for (const std::string& line : lines) log += line + "\n";
+    return LostIn(log);
+}
+
+void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written, const std::filesystem::path& file,
                          std::span<const int64_t> rowids) {
     PrefKeys asked;
     for (const auto& [name, value] : written) asked.insert(name);
     for (const auto& [name, value] : kept) asked.insert(name);
     const DamagedFile damaged(file, rowids, asked);
-    std::map<std::string, int> holders;
-    for (const auto& [rowid, row] : damaged.rows) ++holders[row.first];
+    // The values of the rows by their names.
+    std::multimap<std::string, Column, std::less<>> holders;
+    for (const auto& [rowid, row] : damaged.rows) holders.emplace(row.first, row.second);
+    // The values of the rows whose own name cannot tell the index wrong: it is unreadable, was never written, or the
+    // index holds it for no row, so that the damage may be in that name rather than in the index's.
+    std::set<Column> vouchable;
+    for (const auto& [rowid, value] : damaged.unnamed) vouchable.insert(value);
+    for (const auto& [rowid, row] : damaged.rows) {
+        if (!written.contains(row.first) || !damaged.indexNames.contains(row.first)) vouchable.insert(row.second);
+    }
+    std::vector<std::string> foreign;
     for (const auto& [name, value] : kept) {
         const auto wrote = written.find(name);
         const bool isWritten = wrote != written.end() && wrote->second == value;
-        const bool isOwnRow = std::ranges::any_of(damaged.rows, [&](const auto& entry) {
-            return entry.second.first == name && entry.second.second == value;
-        });
-        // A name that was never written and that no row holds comes from the index, which gives it a row: one of
-        // those that read, as far as a judge can tell that does not trust the index.
-        const bool isIndexed =
-            wrote == written.end() && !holders.contains(name) &&
-            std::ranges::any_of(damaged.rows, [&](const auto& row) { return row.second.second == value; });
-        EXPECT_TRUE(isWritten || isOwnRow || isIndexed)
-            << name << " was kept with a value that neither was written nor is its row's";
+        const auto [first, end] = holders.equal_range(name);
+        const bool isOwnRow = std::any_of(first, end, [&](const auto& row) { return row.second == value; });
+        // A name that was never written and that no row holds comes from the index, which gives it a row; as far as a
+        // judge that does not trust the index can tell, one that reads and whose own name may be the damaged one.
+        const bool isIndexed = wrote == written.end() && first == end && vouchable.contains(value);
+        if (!isWritten && !isOwnRow && !isIndexed) foreign.push_back(name);
     }
+    EXPECT_THAT(foreign, ::testing::IsEmpty()) << "kept with a value that neither was written nor is its row's";
+    std::vector<std::string> dropped;
     for (const auto& [rowid, row] : damaged.rows) {
-        if (!row.second || holders[row.first] > 1) continue;
+        if (!row.second || holders.count(row.first) > 1) continue;
         const auto found = kept.find(row.first);
-        EXPECT_TRUE(found != kept.end() && found->second == *row.second)
-            << "the row " << rowid << " of " << row.first << " reads whole but was not kept as it is";
+        if (found == kept.end() || found->second != *row.second) {
+            dropped.push_back(fmt::format("{} (row {})", row.first, rowid));
+        }
     }
+    EXPECT_THAT(dropped, ::testing::IsEmpty()) << "read whole in their rows but were not kept as they are";
     PrefKeys names = damaged.indexNames;
     for (const auto& [rowid, row] : damaged.rows) names.insert(row.first);
     int missing = 0;
     for (const std::string& name : names) missing += !kept.contains(name);
-    EXPECT_GE(lost, missing) << "names of the damaged file that were not kept were not counted lost";
+    EXPECT_GE(loss.count, missing) << "names of the damaged file that were not kept were not counted lost";
+    if (loss.count == 0 && !loss.mayBeMore) {
+        std::vector<std::string> unkept;
+        for (const auto& [name, value] : written) {
+            if (!kept.contains(name)) unkept.push_back(name);
+        }
+        EXPECT_THAT(unkept, ::testing::IsEmpty()) << "were written and not kept, yet none was lost, it says";
+    }
+}
+
+void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written) {
+    std::vector<std::string> unkept;
+    for (const auto& [name, value] : written) {
+        const auto found = kept.find(name);
+        if (found == kept.end() || found->second != value) unkept.push_back(name);
+    }
+    EXPECT_THAT(unkept, ::testing::IsEmpty()) << "were not kept with the value written, of " << written.size();
 }
 
 }  // namespace quindle

@@ -45,10 +45,23 @@ private:
 
 // The pages of the table alone.
 std::vector<int> TablePages(const std::filesystem::path& save);
-// The rowids of every row of a sound save.
+// The rowids of every row of a save whose table is sound, read through the table alone.
 std::vector<int64_t> Rowids(const std::filesystem::path& save);
 // What a lookup by the key finds, through the key index.
 std::optional<PrefValue> LookUp(const std::filesystem::path& save, const std::string& key);
+
+// The pages of a sound save's table and key index, each in the order of their keys.
+struct SaveLayout {
+    std::vector<int> leaves;
+    std::vector<int> interior;
+    std::vector<int> overflow;
+    std::vector<int> indexLeaves;
+    std::vector<int> indexInterior;
+};
+SaveLayout LayoutOf(const std::filesystem::path& save);
+
+// The first of `pages` that holds `text`, or 0.
+int PageHolding(const std::string& bytes, std::span<const int> pages, std::string_view text);
 
 // Flips `count` single bits, each at a random place in one of `pages` (numbered from 1).
 void FlipBits(std::string& bytes, std::span<const int> pages, int count, std::mt19937& chance);
@@ -57,6 +70,38 @@ void ZeroPage(std::string& bytes, int page);
 void ScramblePage(std::string& bytes, int page, std::mt19937& chance);
 // Flips one bit of the first copy of `text` in the table's pages.
 void FlipInTable(const std::filesystem::path& save, std::string_view text, int bit);
+// Makes the row of that name unreadable: its header says that the name runs past the end of the row.
+void SpoilRowInTable(const std::filesystem::path& save, std::string_view name);
+
+// One bit of page 1: of the file's header, at `at`, or of the schema's records, `at` bytes past the first copy of
+// `anchor` there.
+struct PageOneFlip {
+    const char* name;
+    const char* anchor;
+    int at;
+    int bit;
+};
+// Twenty places in the header (its magic, page size, versions, reserved bytes, counts, freelist, schema cookie and
+// format, text encoding...) and twenty in the schema's records (the table's and the index's names and root pages, the
+// column names and the rest of the table's SQL). Each costs no row whose own page is whole.
+extern const PageOneFlip kHeaderFlips[20];
+extern const PageOneFlip kSchemaFlips[20];
+void FlipOnPageOne(std::string& bytes, const PageOneFlip& flip);
+void PrintTo(const PageOneFlip& flip, std::ostream* out);
+
+// Zeroes the table's leaves 2 to 20 and 22 to 30, and the whole key index, so that leaf 21 is the one sound page
+// between two long damaged stretches. The table needs 30 leaves.
+void ZeroTwoStretches(std::string& bytes, const SaveLayout& layout);
+// Makes every child pointer of these interior pages lead back to the page itself.
+void PointAtThemselves(std::string& bytes, std::span<const int> interiorPages);
+
+// Saves two keys, deletes the second and saves the first again, which so takes the second's rowid; then puts back the
+// page of the key index from before the delete, as if its write had been lost. `written` follows what was saved.
+void PutBackAStaleIndexPage(const std::filesystem::path& save, PrefTable& written);
+// Saves `count` rows whose names begin with kDeletedPrefix and deletes them again, so that their pages are on the
+// freelist. They are deleted without overwriting: the pages keep the rows, as another build of SQLite leaves them.
+constexpr std::string_view kDeletedPrefix = "gone_";
+void DeleteRowsOntoTheFreelist(const std::filesystem::path& save, int count);
 
 // What a damaged save still holds, read without trusting anything that may be damaged: each row by its rowid through
 // the table alone, and the names that the key index holds.
@@ -65,17 +110,31 @@ struct DamagedFile {
 
     // The rows whose name is a text, with their value (nullopt for NULL), by rowid: damage can give two one rowid.
     std::multimap<int64_t, std::pair<std::string, Column>> rows;
-    // Of `names` and the rows' names, those that a lookup in the key index finds.
+    // The values of the rows that read but whose name is not a text.
+    std::multimap<int64_t, Column> unnamed;
+    // Of `names` and the rows' names, those that the key index holds, for any rowid.
     PrefKeys indexNames;
 };
 
-// The number of names lost that the salvage's line in the log gives; the test fails when there is no such line.
-int LostIn(std::string_view log);
+// What the salvage's line in the log says was lost: a number, and whether it says that more may be.
+struct Loss {
+    int count = 0;
+    bool mayBeMore = false;
+};
+// The test fails when there is no such line.
+Loss LostIn(std::string_view log);
+// The same of the lines of a log, as a LogCapture collects them.
+Loss LostIn(std::span<const std::string> lines);
 
 // A salvage is honest when every value it kept is the one written or its own row's in the damaged file, every row
 // that reads whole is kept under its own name, and it counts as lost at least every name of the file it did not keep.
-// `rowids` are those of the save before the damage.
-void ExpectHonestSalvage(const PrefTable& kept, int lost, const PrefTable& written,
+// A name never written may only hold the value of a row whose own name is unreadable, never written, or one that the
+// index holds for no row: there the index and the row disagree, and nothing in the file tells which of the two names
+// is the damaged one. "None was lost" (none counted, and nothing said to be maybe lost) is honest only when every
+// key written is kept. `rowids` are those of the save before the damage.
+void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written,
                          const std::filesystem::path& damaged, std::span<const int64_t> rowids);
+// Every key written is kept with the value written.
+void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written);
 
 }  // namespace quindle

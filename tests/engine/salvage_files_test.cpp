@@ -108,14 +108,17 @@ TEST_F(DamagedSaveFiles, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
 
     LogCapture log;
     DataFolder::Open(Folder());
-    EXPECT_EQ(log.Count("500 keys of the damaged save were kept and none was lost"), 1)
+    // The index's root is gone, not its leaves: they still give key_001 its row.
+    EXPECT_EQ(log.Count("501 keys of the damaged save were kept and 0 were lost as far as could be counted; part of "
+                        "the file could not be read, so an unknown number more may be lost"),
+              1)
         << ::testing::PrintToString(log.lines);
     EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
     EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged"}));
     EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
-    // With the index gone, the damaged name is all there is to go by.
+    // The row keeps its own damaged name too.
     PrefTable expected = save.values;
-    expected["kex_001"] = expected.extract("key_001").mapped();
+    expected["kex_001"] = expected.at("key_001");
     EXPECT_EQ(NewSave(), expected);
 }
 

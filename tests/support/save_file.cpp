@@ -1,7 +1,10 @@
 #include "support/save_file.h"
 
 #include <fmt/format.h>
+
 #include <gmock/gmock.h>
+#include <bit>
+#include <limits>
 
 #include "engine/assets/files.h"
 #include "engine/core/content_error.h"
@@ -364,6 +367,38 @@ Loss LostIn(std::span<const std::string> lines) {
     return LostIn(log);
 }
 
+namespace {
+
+// The bytes of a value as a row of the file holds them after its name: a text as it is (its first letters, as a
+// long one goes on in pages of its own), a number big-endian in each width that its type may take.
+std::vector<std::string> EncodingsOf(const PrefValue& value) {
+    const auto bigEndian = [](uint64_t bits, int width) {
+        std::string bytes;
+        for (int i = width - 1; i >= 0; --i) bytes += static_cast<char>(bits >> (8 * i));
+        return bytes;
+    };
+    if (const auto* text = std::get_if<std::string>(&value)) return {text->substr(0, 64)};
+    if (const auto* real = std::get_if<double>(&value)) return {bigEndian(std::bit_cast<uint64_t>(*real), 8)};
+    const int64_t number = std::get<int64_t>(value);
+    // 0 and 1 take no bytes at all.
+    if (number == 0 || number == 1) return {""};
+    std::vector<std::string> encodings;
+    for (const int width : {1, 2, 3, 4, 6, 8}) {
+        const int64_t limit = width == 8 ? std::numeric_limits<int64_t>::max() : (int64_t{1} << (8 * width - 1)) - 1;
+        if (number <= limit && number >= -limit - 1)
+            encodings.push_back(bigEndian(static_cast<uint64_t>(number), width));
+    }
+    return encodings;
+}
+
+}  // namespace
+
+bool HoldsRowOf(std::string_view bytes, const std::string& name, const PrefValue& value) {
+    return std::ranges::any_of(EncodingsOf(value), [&](const std::string& encoding) {
+        return bytes.find(name + encoding) != std::string_view::npos;
+    });
+}
+
 void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written, const std::filesystem::path& file,
                          std::span<const int64_t> rowids) {
     PrefKeys asked;
@@ -380,12 +415,16 @@ void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& writ
     for (const auto& [rowid, row] : damaged.rows) {
         if (!written.contains(row.first) || !damaged.indexNames.contains(row.first)) vouchable.insert(row.second);
     }
+    // A row that a read by rowid cannot reach, past a damaged interior page, still stands in the file's own bytes.
+    std::string bytes = ReadFile(file).value_or("");
+    bytes += ReadFile(file.string() + "-wal").value_or("");
     std::vector<std::string> foreign;
     for (const auto& [name, value] : kept) {
         const auto wrote = written.find(name);
         const bool isWritten = wrote != written.end() && wrote->second == value;
         const auto [first, end] = holders.equal_range(name);
-        const bool isOwnRow = std::any_of(first, end, [&](const auto& row) { return row.second == value; });
+        const bool isOwnRow = std::any_of(first, end, [&](const auto& row) { return row.second == value; }) ||
+                              HoldsRowOf(bytes, name, value);
         // A name that was never written and that no row holds comes from the index, which gives it a row; as far as a
         // judge that does not trust the index can tell, one that reads and whose own name may be the damaged one.
         const bool isIndexed = wrote == written.end() && first == end && vouchable.contains(value);

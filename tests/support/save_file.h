@@ -126,6 +126,10 @@ Loss LostIn(std::string_view log);
 // The same of the lines of a log, as a LogCapture collects them.
 Loss LostIn(std::span<const std::string> lines);
 
+// Whether `bytes` hold a row's record of that name and value, as a row of the table lays them out: the name, then the
+// value. Read without any page or index of the file.
+bool HoldsRowOf(std::string_view bytes, const std::string& name, const PrefValue& value);
+
 // A salvage is honest when every value it kept is the one written or its own row's in the damaged file, every row
 // that reads whole is kept under its own name, and it counts as lost at least every name of the file it did not keep.
 // A name never written may only hold the value of a row whose own name is unreadable, never written, or one that the

@@ -394,7 +394,7 @@ enum class Role : uint8_t { Unknown, Free, TablePage, IndexPage, Overflow, Broke
 class PageReader {
 public:
     explicit PageReader(const SaveImage& image)
-        : _image(image), _btrees(image.pages.size()), _roles(image.pages.size()), _wholePages(image.pages.size()) {}
+        : _image(image), _btrees(image.pages.size()), _roles(image.pages.size()) {}
 
     SavePages Read(std::optional<uint32_t> tableRoot, std::optional<uint32_t> indexRoot, bool isSchemaSound) {
         for (uint32_t page = 2; page <= _image.count(); ++page) {
@@ -420,11 +420,9 @@ public:
         for (uint32_t page = 2; page <= _image.count(); ++page) {
             isEveryPageRead = isEveryPageRead && _roles[page] != Role::Unknown && _roles[page] != Role::BrokenOverflow;
         }
-        const bool isTableWhole = isTableTreeSound && IsTreeWhole(*tableRoot);
-        const bool isIndexWhole = isIndexTreeSound && IsTreeWhole(*indexRoot);
-        // A damaged schema may have described more than the two trees it still names.
-        _read.isEveryNameRead =
-            !_image.isJournalDamaged && isSchemaSound && (isEveryPageRead || isTableWhole || isIndexWhole);
+        // A damaged schema may have described more than the two trees it still names. A table read whole is not
+        // enough: a damaged name of its own may stand for a name that only a page that did not read still held.
+        _read.isEveryNameRead = !_image.isJournalDamaged && isSchemaSound && isEveryPageRead;
         return std::move(_read);
     }
 
@@ -449,17 +447,9 @@ private:
                 if (!btree || IsTable(btree->type) != isTable) continue;
             }
             live[page] = true;
-            _tree.emplace_back(root, page);
             next.insert(next.end(), btree->children.begin(), btree->children.end());
         }
         return isSound;
-    }
-
-    // Whether every page of the tree of `root` read whole, each of its cells included.
-    bool IsTreeWhole(uint32_t root) const {
-        return std::ranges::all_of(_tree, [&](const auto& member) {
-            return member.first != root || (_roles[member.second] != Role::Unknown && _wholePages[member.second]);
-        });
     }
 
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
@@ -546,7 +536,6 @@ private:
                 isWhole = ReadEntry(number, read, record, columns) && isPayloadWhole && isWhole;
             }
         }
-        _wholePages[number] = isWhole;
         _isCellUnreadable = _isCellUnreadable || !isWhole;
         // A page of ours is what reads as one, wherever it lies: a damaged interior page must not hide it.
         if (_roles[number] == Role::Unknown && isWhole) {
@@ -578,9 +567,6 @@ private:
     const SaveImage& _image;
     std::vector<std::optional<BtreePage>> _btrees;
     std::vector<Role> _roles;
-    std::vector<bool> _wholePages;
-    // (root, page) for each page that a tree reaches.
-    std::vector<std::pair<uint32_t, uint32_t>> _tree;
     bool _isCellUnreadable = false;
     SavePages _read;
 };

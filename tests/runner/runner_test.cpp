@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -198,10 +199,13 @@ std::vector<pid_t> AwaitHangingTests(const std::filesystem::path& folder, size_t
 
 // Whether the process runs, or is stopped; not once it has ended, waited for or not.
 bool IsThere(pid_t pid) {
-    const std::optional<std::string> stat = ReadFile(fmt::format("/proc/{}/stat", pid));
-    if (!stat) return false;
-    const size_t name = stat->rfind(')');
-    return name != std::string::npos && stat->find(" Z ", name) != name + 1;
+    // Read as a stream: the kernel gives the file no size.
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string stat;
+    if (!std::getline(file, stat)) return false;
+    // The state follows the name, which is in parentheses and may hold any character.
+    const size_t name = stat.rfind(')');
+    return name != std::string::npos && stat.compare(name, 4, ") Z ") != 0;
 }
 
 class RunnerStopped : public testing::TestWithParam<int> {};

@@ -3,8 +3,8 @@
 // does, whatever ran before it, and the game needs no way to put its static state back.
 //
 // A child passes or skips only when it ends with status 0 and gtest in it both finished and said so of its test. A
-// child past QUINDLE_TEST_TIMEOUT is ended and fails. No child starts children of its own, and nothing that a test
-// started outlives its test or the runner, even a runner killed with SIGKILL.
+// child past QUINDLE_TEST_TIMEOUT is ended and fails. A child runs its test in place, never as a runner, and nothing
+// that a test started outlives its test or the runner, even a runner killed with SIGKILL.
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>

@@ -145,7 +145,7 @@ const Ending kEndings[] = {
     {"Crash",
      "Fixture.Passes:Fixture.Crashes",
      {},
-     {"[  FAILED  ] Fixture.Crashes (crashed: Segmentation fault)", "1 passed, 1 failed, 0 skipped"},
+     {"[  FAILED  ] Fixture.Crashes (crashed: Aborted)", "1 passed, 1 failed, 0 skipped"},
      false},
     // What a process that the test started says of the test is not the test's outcome.
     {"PassWhileACopySkips",
@@ -240,10 +240,9 @@ TEST_P(RunnerStarted, CountsAsInAPlainStart) {
     const int status = fixture.Wait();
     const std::string output = fixture.Output();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << "status " << status << "\n" << output;
-    for (const char* said :
-         {"[  FAILED  ] Fixture.ExitsHalfway (ended during the test with status 0)",
-          "[  FAILED  ] Fixture.Fails (exit status 1)", "[  FAILED  ] Fixture.Crashes (crashed: Segmentation fault)",
-          "3 passed, 3 failed, 1 skipped"})
+    for (const char* said : {"[  FAILED  ] Fixture.ExitsHalfway (ended during the test with status 0)",
+                             "[  FAILED  ] Fixture.Fails (exit status 1)",
+                             "[  FAILED  ] Fixture.Crashes (crashed: Aborted)", "3 passed, 3 failed, 1 skipped"})
         EXPECT_THAT(output, HasSubstr(said));
 }
 

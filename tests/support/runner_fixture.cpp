@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -63,10 +62,11 @@ TEST(Fixture, Fails) {
     ADD_FAILURE() << "as it should";
 }
 
+// By a signal that the sanitizers leave to its default.
 TEST(Fixture, Crashes) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    std::raise(SIGSEGV);
+    std::abort();
 }
 
 // Long enough for a process that the runner did not start to end while it runs.

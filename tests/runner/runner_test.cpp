@@ -221,8 +221,9 @@ TEST_P(RunnerStopped, LeavesNoTestRunning) {
     kill(fixture.pid(), GetParam());
     const int status = fixture.Wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
-    // A runner killed outright leaves the ending to others, which take a moment.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // A runner that is told to stop ends every test process before it stops; one killed outright leaves the ending
+    // to others, which take a moment.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(GetParam() == SIGKILL ? 3 : 0);
     while (std::ranges::any_of(hanging, IsThere) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (const pid_t test : hanging) EXPECT_FALSE(IsThere(test)) << "process " << test << " is still there";

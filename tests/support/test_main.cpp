@@ -3,9 +3,11 @@
 // does, whatever ran before it, and the game needs no way to put its static state back.
 //
 // A child passes or skips only when it ends with status 0 and gtest in it both finished and said so of its test. A
-// child past QUINDLE_TEST_TIMEOUT is ended and fails. No child outlives the runner, and no child starts children.
+// child past QUINDLE_TEST_TIMEOUT is ended and fails. A child runs its test in place, never as a runner, and nothing
+// that a test started outlives its test or the runner, even a runner killed with SIGKILL.
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -48,6 +51,8 @@ constexpr int kMostSeed = 99999;
 constexpr std::string_view kChildMark = "QUINDLE_TEST_CHILD";
 // gtest makes this file as it starts and removes it at a normal end: one left behind tells of an exit mid-test.
 constexpr std::string_view kPrematureExitFile = "TEST_PREMATURE_EXIT_FILE";
+// The child itself writes how its test ended into this file; what its own children write cannot be taken for it.
+constexpr std::string_view kOutcomeFile = "QUINDLE_TEST_OUTCOME_FILE";
 // After passing a stopping signal on, how long the children have to end before they are killed.
 constexpr seconds kGrace{5};
 
@@ -80,9 +85,134 @@ struct Interrupted {
     int signal;
 };
 
-// The runner's children. Each leads a process group of its own, which holds whatever it starts too, and is killed
-// if the runner dies. While this lives the runner blocks SIGCHLD, SIGINT and SIGTERM, so that one wait sees both
-// children ending and the runner being told to stop; by the time it is gone, every child has been waited for.
+// Sent by the runner to a child's keeper to end the test and all it started, and by the kernel when the runner dies.
+constexpr int kEndSignal = SIGUSR1;
+
+// How long a keeper lets the processes it killed end before it looks for more.
+constexpr timespec kReapPause{0, 1'000'000};
+
+// Kills the children of this process, as the kernel lists them; false if it cannot list them.
+bool KillEachChild() {
+    const int file = open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    // Read in one go: a child beyond the buffer is killed in a later round.
+    char buffer[4096];
+    const ssize_t size = read(file, buffer, sizeof buffer);
+    close(file);
+    if (size < 0) return false;
+    pid_t pid = 0;
+    for (ssize_t at = 0; at <= size; ++at) {
+        if (at < size && buffer[at] >= '0' && buffer[at] <= '9') {
+            pid = pid * 10 + (buffer[at] - '0');
+        } else if (pid > 0) {
+            kill(pid, SIGKILL);
+            pid = 0;
+        }
+    }
+    return true;
+}
+
+// Ends every process below this one, which is a subreaper: whatever a killed process leaves running comes to this
+// one as its child, to be killed in the next round, until none is left. Only calls that are safe after fork.
+void EndDescendants(pid_t test) {
+    while (true) {
+        if (!KillEachChild()) {
+            // Without the list, only the test can be reached here, and what is left in its group by the runner.
+            kill(test, SIGKILL);
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return;
+        }
+        const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+        if (ended < 0 && errno == ECHILD) return;
+        if (ended <= 0) nanosleep(&kReapPause, nullptr);
+    }
+}
+
+// Ends this process as the test ended: with its exit status, or killed by its signal without a core of its own.
+[[noreturn]] void EndAs(int status) {
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal, &action, nullptr);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        sigprocmask(SIG_UNBLOCK, &only, nullptr);
+        kill(getpid(), signal);
+        _exit(128 + signal);
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE);
+}
+
+// The runner's child, forked and never executed: it runs the test as its own child and, when the test ends, when the
+// runner asks or when the runner dies, even killed, ends all that the test started before it ends itself. As a
+// subreaper it is given whatever the test's processes leave running, in its group or not. Only calls that are safe
+// between fork and exec.
+[[noreturn]] void Keep(pid_t runner, char* const* argv, char* const* envp, int output) {
+    setpgid(0, 0);
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    // Waited for, not handled; and never left ignored, or it would be lost.
+    sigset_t waited;
+    sigemptyset(&waited);
+    sigaddset(&waited, SIGCHLD);
+    sigaddset(&waited, kEndSignal);
+    sigprocmask(SIG_BLOCK, &waited, nullptr);
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &action, nullptr);
+    sigaction(kEndSignal, &action, nullptr);
+    prctl(PR_SET_PDEATHSIG, kEndSignal);
+    // The check after the death signal catches a runner that died before it was set.
+    if (getppid() != runner) _exit(EXIT_FAILURE);
+    // In a group of its own the test is not in the terminal's foreground, and must not read from it.
+    const int nothing = open("/dev/null", O_RDONLY);
+    dup2(nothing, STDIN_FILENO);
+    if (nothing > STDERR_FILENO) close(nothing);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+
+    const pid_t keeper = getpid();
+    const pid_t test = fork();
+    if (test < 0) _exit(EXIT_FAILURE);
+    if (test == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != keeper) _exit(EXIT_FAILURE);
+        // The test starts as from a shell, whatever the runner's own parent left: a broken pipe ends a writer, and
+        // no signal is blocked. One that the runner was started to ignore, such as SIGINT, stays ignored.
+        sigaction(SIGPIPE, &action, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve("/proc/self/exe", argv, envp);
+        _exit(EXIT_FAILURE);
+    }
+    while (true) {
+        siginfo_t info;
+        const int signal = sigwaitinfo(&waited, &info);
+        if (signal == kEndSignal || getppid() != runner) {
+            EndDescendants(test);
+            _exit(EXIT_FAILURE);
+        }
+        // Also whatever came to this process and ended.
+        int status = 0;
+        for (pid_t ended; (ended = waitpid(-1, &status, WNOHANG)) > 0;) {
+            if (ended == test) {
+                EndDescendants(test);
+                EndAs(status);
+            }
+        }
+    }
+}
+
+// The runner's children, each a keeper of one test. Each leads a process group of its own, which holds its test
+// too, so that a stopping signal reaches the test as from a terminal. While this lives the runner blocks SIGCHLD,
+// SIGINT and SIGTERM, so that one wait sees both children ending and the runner being told to stop; by the time it
+// is gone, every child has been waited for. It waits for its own children only: a program may be started with
+// children that it did not make.
 class Children {
 public:
     struct Ended {
@@ -99,7 +229,10 @@ public:
             sigaction(signal, nullptr, &action);
             if (action.sa_handler != SIG_IGN) sigaddset(&_watched, signal);
         }
-        sigprocmask(SIG_BLOCK, &_watched, &_previousMask);
+        // Blocked from before each fork, for the keeper, which waits for it.
+        sigset_t blocked = _watched;
+        sigaddset(&blocked, kEndSignal);
+        sigprocmask(SIG_BLOCK, &blocked, &_previousMask);
     }
     Children(const Children&) = delete;
     ~Children() {
@@ -116,26 +249,10 @@ public:
         argv.push_back(nullptr);
         envp.push_back(nullptr);
         const pid_t runner = getpid();
+        const int outputFile = fileno(output);
         const pid_t pid = fork();
         if (pid < 0) throw std::runtime_error(fmt::format("cannot start a test: {}", std::strerror(errno)));
-        if (pid == 0) {
-            // Only calls that are safe between fork and exec. The check after the death signal catches a runner
-            // that died before it was set.
-            setpgid(0, 0);
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != runner) _exit(EXIT_FAILURE);
-            // In a group of its own the child is not in the terminal's foreground, and must not read from it.
-            const int nothing = open("/dev/null", O_RDONLY);
-            dup2(nothing, STDIN_FILENO);
-            if (nothing > STDERR_FILENO) close(nothing);
-            dup2(fileno(output), STDOUT_FILENO);
-            dup2(fileno(output), STDERR_FILENO);
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
-            execve("/proc/self/exe", argv.data(), envp.data());
-            _exit(EXIT_FAILURE);
-        }
+        if (pid == 0) Keep(runner, argv.data(), envp.data(), outputFile);
         // Here too, so that the group exists before the runner may signal it.
         setpgid(pid, pid);
         _running.insert(pid);
@@ -155,24 +272,27 @@ public:
         }
     }
 
-    // Kills the child with all it started, and waits for it.
+    // Ends the child's test with all it started, and waits for the child.
     void Kill(pid_t pid) {
-        kill(-pid, SIGKILL);
+        kill(pid, kEndSignal);
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        kill(-pid, SIGKILL);
         _running.erase(pid);
     }
 
 private:
-    // A child that has ended, after what it left in its group is killed too.
+    // A child that has ended. Its keeper has ended all below it; whatever is left in its group is killed too.
     std::optional<Ended> Reap() {
-        int status = 0;
-        const pid_t pid = waitpid(-1, &status, WNOHANG);
-        if (pid <= 0) return std::nullopt;
-        kill(-pid, SIGKILL);
-        _running.erase(pid);
-        return Ended{pid, status};
+        for (const pid_t pid : _running) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) != pid) continue;
+            kill(-pid, SIGKILL);
+            _running.erase(pid);
+            return Ended{pid, status};
+        }
+        return std::nullopt;
     }
 
     // A watched signal, or none by the deadline.
@@ -189,10 +309,11 @@ private:
     }
 
     // Passes the signal on to every child's group and waits for them all; any still running after the grace, or
-    // when told again to stop, is killed.
+    // when told again to stop, is ended. SIGKILL ends them at once.
     void EndAll(int signal) {
-        for (const pid_t pid : _running) kill(-pid, signal);
-        const Clock::time_point deadline = Clock::now() + kGrace;
+        if (signal != SIGKILL)
+            for (const pid_t pid : _running) kill(-pid, signal);
+        const Clock::time_point deadline = signal == SIGKILL ? Clock::now() : Clock::now() + kGrace;
         while (!_running.empty()) {
             if (Reap()) continue;
             const std::optional<int> next = AwaitSignal(deadline);
@@ -206,16 +327,27 @@ private:
     sigset_t _previousMask;
 };
 
-// The runner's environment for a child, marked as one, with its own file for gtest to tell an early exit by.
-std::vector<std::string> ChildEnvironment(const std::filesystem::path& prematureExitFile) {
+// The files by which a child tells how its test went.
+struct Said {
+    std::filesystem::path prematureExit;
+    std::filesystem::path outcome;
+};
+
+Said SaidIn(const std::filesystem::path& folder, std::string_view name) {
+    return {folder / fmt::format("{}.running", name), folder / fmt::format("{}.outcome", name)};
+}
+
+// The runner's environment for a child, marked as one, with its own files to tell an early exit and the outcome by.
+std::vector<std::string> ChildEnvironment(const Said& said) {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry(*variable);
         const std::string_view name = entry.substr(0, entry.find('='));
-        if (name != kChildMark && name != kPrematureExitFile) environment.emplace_back(entry);
+        if (name != kChildMark && name != kPrematureExitFile && name != kOutcomeFile) environment.emplace_back(entry);
     }
     environment.push_back(fmt::format("{}=1", kChildMark));
-    environment.push_back(fmt::format("{}={}", kPrematureExitFile, prematureExitFile.string()));
+    environment.push_back(fmt::format("{}={}", kPrematureExitFile, said.prematureExit.string()));
+    environment.push_back(fmt::format("{}={}", kOutcomeFile, said.outcome.string()));
     return environment;
 }
 
@@ -250,7 +382,7 @@ std::vector<std::string> SelectedTests(Arguments arguments) {
     std::optional<Children::Ended> ended;
     {
         Children children;
-        const pid_t pid = children.Start(arguments, ChildEnvironment(scratch.path() / "list"), output);
+        const pid_t pid = children.Start(arguments, ChildEnvironment(SaidIn(scratch.path(), "list")), output);
         ended = children.Next(Clock::now() + Timeout());
         if (!ended) children.Kill(pid);
     }
@@ -297,19 +429,37 @@ std::string ReportFor(const std::string& output, const Run& run) {
 
 enum class Outcome { Passed, Skipped, Failed };
 
-// What gtest in the child said of its test as it ended, as in "[       OK ] Suite.Name (5 ms)".
-std::optional<Outcome> SaidOf(const std::string& test, const std::string& output) {
-    static const std::pair<std::string_view, Outcome> kResults[] = {
-        {"[       OK ] ", Outcome::Passed}, {"[  SKIPPED ] ", Outcome::Skipped}, {"[  FAILED  ] ", Outcome::Failed}};
-    std::istringstream lines(output);
+constexpr std::pair<Outcome, std::string_view> kOutcomeWords[] = {
+    {Outcome::Passed, "passed"}, {Outcome::Skipped, "skipped"}, {Outcome::Failed, "failed"}};
+
+// Writes, in the child itself and not in a process it forked, a line for each test as gtest ends it: its outcome
+// and its full name.
+class OutcomeWriter : public testing::EmptyTestEventListener {
+public:
+    explicit OutcomeWriter(std::filesystem::path file) : _file(std::move(file)), _process(getpid()) {}
+
+    void OnTestEnd(const testing::TestInfo& test) override {
+        if (getpid() != _process) return;
+        const testing::TestResult& result = *test.result();
+        // As gtest itself tells them apart.
+        const Outcome outcome = result.Passed()    ? Outcome::Passed
+                                : result.Skipped() ? Outcome::Skipped
+                                                   : Outcome::Failed;
+        std::ofstream(_file, std::ios::app) << kOutcomeWords[static_cast<int>(outcome)].second << ' '
+                                            << test.test_suite_name() << '.' << test.name() << '\n';
+    }
+
+private:
+    std::filesystem::path _file;
+    pid_t _process;
+};
+
+// What the child said of its test as gtest ended it.
+std::optional<Outcome> SaidOf(const std::string& test, const std::filesystem::path& outcomeFile) {
+    std::ifstream lines(outcomeFile);
     for (std::string line; std::getline(lines, line);) {
-        for (const auto& [mark, outcome] : kResults) {
-            const std::string said = fmt::format("{}{}", mark, test);
-            // The name may be followed by the time or by a comment on its parameter.
-            if (line.starts_with(said) &&
-                (line.size() == said.size() || line[said.size()] == ' ' || line[said.size()] == ','))
-                return outcome;
-        }
+        for (const auto& [outcome, word] : kOutcomeWords)
+            if (line == fmt::format("{} {}", word, test)) return outcome;
     }
     return std::nullopt;
 }
@@ -319,11 +469,11 @@ struct Verdict {
     std::string how;
 };
 
-Verdict Judge(const std::string& test, int status, bool endedEarly, const std::string& output) {
+Verdict Judge(const std::string& test, int status, bool endedEarly, const std::filesystem::path& outcomeFile) {
     if (WIFSIGNALED(status)) return {Outcome::Failed, fmt::format("crashed: {}", strsignal(WTERMSIG(status)))};
     if (WEXITSTATUS(status) != 0) return {Outcome::Failed, fmt::format("exit status {}", WEXITSTATUS(status))};
     if (endedEarly) return {Outcome::Failed, "ended during the test with status 0"};
-    const std::optional<Outcome> said = SaidOf(test, output);
+    const std::optional<Outcome> said = SaidOf(test, outcomeFile);
     if (!said) return {Outcome::Failed, "ended with status 0 and no result"};
     if (*said == Outcome::Failed) return {Outcome::Failed, "failed, yet ended with status 0"};
     return {*said, ""};
@@ -332,7 +482,7 @@ Verdict Judge(const std::string& test, int status, bool endedEarly, const std::s
 struct Child {
     std::string test;
     FILE* output;
-    std::filesystem::path prematureExitFile;
+    Said said;
     Clock::time_point began;
 };
 
@@ -372,11 +522,11 @@ int RunEach(const Arguments& arguments, std::deque<Run> waiting) {
                 child.push_back("--gtest_color=no");
                 if (!GTEST_FLAG_GET(output).empty())
                     child.push_back("--gtest_output=" + ReportFor(GTEST_FLAG_GET(output), run));
-                const std::filesystem::path prematureExitFile = scratch.path() / fmt::format("{}", ++started);
+                const Said said = SaidIn(scratch.path(), fmt::format("{}", ++started));
                 FILE* output = OutputFile();
                 try {
-                    const pid_t pid = children.Start(child, ChildEnvironment(prematureExitFile), output);
-                    running.emplace(pid, Child{run.test, output, prematureExitFile, Clock::now()});
+                    const pid_t pid = children.Start(child, ChildEnvironment(said), output);
+                    running.emplace(pid, Child{run.test, output, said, Clock::now()});
                 } catch (...) {
                     std::fclose(output);
                     throw;
@@ -391,8 +541,8 @@ int RunEach(const Arguments& arguments, std::deque<Run> waiting) {
                 Child done = std::move(running.extract(ended->pid).mapped());
                 const std::string output = ReadAll(done.output);
                 std::fclose(done.output);
-                const bool endedEarly = std::filesystem::remove(done.prematureExitFile);
-                const Verdict verdict = Judge(done.test, ended->status, endedEarly, output);
+                const bool endedEarly = std::filesystem::remove(done.said.prematureExit);
+                const Verdict verdict = Judge(done.test, ended->status, endedEarly, done.said.outcome);
                 if (verdict.outcome == Outcome::Failed) {
                     fail(done, output, verdict.how);
                 } else {
@@ -411,7 +561,7 @@ int RunEach(const Arguments& arguments, std::deque<Run> waiting) {
                     children.Kill(it->first);
                     const std::string output = ReadAll(it->second.output);
                     std::fclose(it->second.output);
-                    std::filesystem::remove(it->second.prematureExitFile);
+                    std::filesystem::remove(it->second.said.prematureExit);
                     fail(it->second, output, fmt::format("timed out after {} s", timeout.count()));
                     it = running.erase(it);
                 }
@@ -461,6 +611,8 @@ int RunInChildren(const Arguments& arguments, const std::vector<std::string>& se
 
 int RunHere() {
     PrepareTestProcess();
+    if (const char* file = std::getenv(std::string(kOutcomeFile).c_str()))
+        testing::UnitTest::GetInstance()->listeners().Append(new OutcomeWriter(file));
     const int result = RUN_ALL_TESTS();
     // Also a child whose test was not found.
     if (result == 0 && !GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
@@ -482,6 +634,9 @@ int Run(const Arguments& arguments) {
 }  // namespace quindle
 
 int main(int argc, char** argv) {
+    // Whatever the parent left: a runner waits for its children, and so do many tests. Ignored, SIGCHLD would make
+    // children vanish unwaited, and the runner would not hear of their end.
+    std::signal(SIGCHLD, SIG_DFL);
     const quindle::Arguments arguments(argv, argv + argc);
     ::testing::InitGoogleMock(&argc, argv);
     try {

@@ -21,8 +21,8 @@ constexpr int kSameColour = 40;
 // Frames of the longest show or hide of a window, half a second.
 constexpr int kLongestShowFrames = 23;
 
-// Small pictures draw faster; the screens are laid out as at any other size.
-const std::vector<std::string> kSmall = {"--size", "270x480"};
+// Small pictures draw faster, and the screens are laid out as at any other size.
+const std::vector<std::string> kSmall = {"--size", "180x320"};
 
 enum class Mode { Run, Park, None };
 
@@ -91,7 +91,7 @@ public:
         const Screen& screen = *std::ranges::find(kScreens, window, &Screen::window);
         const Json node = game.Node(fmt::format("{}/{}", window, screen.mark));
         ASSERT_FALSE(node.IsNull()) << window << " is not shown";
-        // The middle half of each side, where the mark is solid, and only what lies in the picture.
+        // Its middle half each way, where the mark is solid, and only what lies in the picture.
         const Json& rect = node["rect"];
         const int left = std::max(0, rect[0].AsInt() + rect[2].AsInt() / 4);
         const int top = std::max(0, rect[1].AsInt() + rect[3].AsInt() / 4);
@@ -193,12 +193,11 @@ void WatchTheChange(Game& game, Looks& looks, std::string_view button, std::stri
     EXPECT_THAT(Misdrawn(frames, looks, isRideToThePark), ::testing::IsEmpty()) << "on the way to " << arrivesAt;
 }
 
-Json WinTheLevel(Game& game, Looks& looks) {
+void WinTheLevel(Game& game, Looks& looks) {
     game.Do("play level");
-    const Json state = game.WaitUntil([&](const Json&) { return !game.Node("SETTLE/btnPark").IsNull(); }, 5);
+    game.WaitUntil([&](const Json&) { return !game.Node("SETTLE/btnPark").IsNull(); }, 5);
     game.Wait(1);
     looks.Learn(game, "SETTLE");
-    return state;
 }
 
 TEST(ModeChange, EveryFrameOfEachWayOnFromAWonLevelDrawsOneModesWorldUnderItsScreens) {

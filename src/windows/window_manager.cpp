@@ -127,11 +127,16 @@ void WindowManager::Close(const std::string& uuid, bool onlyHideWhenClose) {
 }
 
 void WindowManager::CloseNow(WindowId windowId) {
-    for (const std::string& uuid : GetWindows(windowId)) {
+    const std::vector<std::string> uuids = GetWindows(windowId);
+    // Every one on its way in is let go before any is taken off, which may end a load: what was to run as it opened
+    // never runs. A window that has opened has nothing left to run.
+    _lstOpeningWindow.erase(windowId);
+    for (const std::string& uuid : uuids) {
+        if (WindowExtend* window = GetWindow(uuid)) window->onOpened.Clear();
+    }
+    for (const std::string& uuid : uuids) {
         WindowExtend* window = GetWindow(uuid);
         if (!window) continue;
-        // One on its way in is let go: what was to run as it opened never runs.
-        if (_lstOpeningWindow.erase(windowId) > 0) window->onOpened.Clear();
         if (!IsClosing(windowId)) BeginClosing(window);
         window->onlyHideWhenClose = false;
         if (window->isShowing()) {

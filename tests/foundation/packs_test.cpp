@@ -92,15 +92,23 @@ TEST_F(Packs, TheLevelHubCyclesLevelsAndHoldsOnePack) {
     for (const auto& [level, entry] : {std::pair(-3, 0), {1, 0}, {2, 1}, {4, 3}, {5, 1}})
         EXPECT_EQ(hub->GameLevel2Idx(level), entry);
 
-    const auto enter = [&](int level) {
+    const auto ask = [&](int level) {
         hub->CheckingResource(level, {nullptr, [&] { _answers.push_back(_covered ? "covered" : "ready"); }});
+    };
+    const auto enter = [&](int level) {
+        ask(level);
         RunFrames(4);
         return hub->GetLevelPrefab(level);
     };
     const Ref<SceneObject> built = enter(1)->Instantiate();
     EXPECT_EQ(enter(2)->root().name, "first1");
     EXPECT_TRUE(built);
-    EXPECT_EQ(enter(3)->root().name, "second0");
+    // The course on show stays while the next one's pack loads, and goes once it is here.
+    ask(3);
+    EXPECT_TRUE(_covered);
+    EXPECT_TRUE(built);
+    RunFrames(4);
+    EXPECT_EQ(hub->GetLevelPrefab(3)->root().name, "second0");
     EXPECT_FALSE(built);
     // A course whose pack cannot be loaded: the level plays the next one round.
     EXPECT_EQ(enter(4)->root().name, "first1");

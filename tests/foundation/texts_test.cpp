@@ -39,6 +39,33 @@ TEST(Language, FollowsTheSystem) {
     }
 }
 
+TEST(Language, OneThatTheGameDoesNotSpeakIsSaidOnceInTheLog) {
+    static std::string country;
+    LangueTool::countryCode = [] { return country; };
+    const struct {
+        const char *system, *country, *log;
+    } cases[] = {{"ar", "", "There are no texts in العربية (\"ar\"), so the game is in English instead"},
+                 {"nl-BE", "BE", "There are no texts in Nederlands (\"nl-BE\"), so the game is in English instead"},
+                 {"xx", "MY", "There are no texts in \"xx\", so the game is in Melayu instead"},
+                 {"ms", "SG", "Melayu (\"ms\") is played only in Malaysia, so the game is in English instead"},
+                 {"ms", "MY", nullptr},
+                 {"en-GB", "GB", nullptr},
+                 {"de", "DE", nullptr},
+                 {"", "", nullptr}};
+    for (const auto& each : cases) {
+        LogCapture log;
+        Device::OverrideLanguage(each.system);
+        country = each.country;
+        for (int i = 0; i < 2; ++i) LangueModel::inst()->TranslateFirstScreens();
+        LangueModel::inst()->Init();
+        if (each.log) {
+            EXPECT_THAT(log.lines, ::testing::ElementsAre(each.log)) << each.system;
+        } else {
+            EXPECT_THAT(log.lines, ::testing::IsEmpty()) << each.system;
+        }
+    }
+}
+
 TEST(Language, TablesSurviveTheirFlaws) {
     UseContent({{"Langue/de_code", R"(<?xml version="1.0"?><any> stray <!-- note -->
                     <a original="MAX">Höchststufe</a><b original="MAX">second</b><c original="LEVEL UP"/><d>keyless</d></any>)"},

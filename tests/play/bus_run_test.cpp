@@ -1,37 +1,19 @@
 // The bus run, played by touch from the launch to the settle window.
-#include "game.h"
+#include "play/run.h"
 
 namespace quindle {
 namespace {
 
+using namespace run;
+
 constexpr int kLevels = 11;
 constexpr int kBuses = 7;
-constexpr int kSeated = 3, kBlownOut = 6;
-
-int Passengers(Game& game, int state) {
-    return std::ranges::count_if(game.Find("PassengerMover"), [state](const Json& passenger) {
-        return passenger["active"].AsBool() && passenger["fields"]["_state"] == state;
-    });
-}
-
-float BusX(Game& game) {
-    return game.Find("Bus").at(0)["position"][0].AsFloat();
-}
 
 Json::Items Events(Game& game, std::string_view name) {
     Json::Items events = game.Do("events")["events"].items();
     std::erase_if(events,
                   [name](const Json& each) { return each["sink"] != "analytics" || each["name"].AsString() != name; });
     return events;
-}
-
-// Flies the first level as far as the bay and lets go there. Answers how many were aboard.
-int Ditch(Game& game) {
-    while (BusX(game) < -185) game.Do("play level 0.1");
-    const int riders = Passengers(game, kSeated);
-    game.Do("up");
-    game.WaitUntil([&](const Json&) { return Passengers(game, kBlownOut) >= riders; }, 5);
-    return riders;
 }
 
 TEST(BusRun, AFreshSaveWinsTheFirstLevelByHoldingAndGoesOnToTheNext) {

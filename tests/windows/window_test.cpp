@@ -162,6 +162,28 @@ TEST_F(Windows, CloseNowTakesAWindowOffInTheSameFrameOnItsWayInShownOrOnItsWayOu
     EXPECT_THAT(_log.lines, ::testing::IsEmpty());
 }
 
+// Every window of an id open more than once is let go while on its way in, even when its package arrives as the
+// first of them is being taken off.
+TEST_F(Windows, CloseNowLetsEveryWindowOfTheIdOnItsWayInGo) {
+    static std::vector<UITool::OnBandleLoaded> loads;
+    UITool::Init4ABMode([](const std::string&) { return true; },
+                        [](const std::string&, UITool::OnBandleLoaded done) { loads.push_back(done); });
+    Register(MAIN, "PopWindow", true);
+    std::vector<int> openings(3);
+    for (int& opened : openings) WindowManager::Open(MAIN, {nullptr, [&opened] { ++opened; }}, {});
+    ASSERT_EQ(loads.size(), 1u);
+    // The load ends, whether or not a package came, as the first window is taken off.
+    WindowExtend::calleeWindowClose = {nullptr, [] {
+                                           for (const auto& done : std::exchange(loads, {})) done(nullptr, "Preload");
+                                       }};
+    WindowManager::CloseNow(MAIN);
+    WindowExtend::calleeWindowClose = nullptr;
+    RunFrames();
+    EXPECT_THAT(openings, ElementsAre(0, 0, 0));
+    EXPECT_FALSE(WindowManager::HasWindowInStage());
+    EXPECT_TRUE(WindowManager::GetWindows(MAIN).empty());
+}
+
 TEST_F(Windows, TheStandPopScalesTheContentAndItsHookEndsWithTheShow) {
     const float shownIn = WindowExtend::fadeInDuration, hiddenIn = WindowExtend::fadeOutDuration;
     Register(FAIL, "StandWindow");

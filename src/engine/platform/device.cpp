@@ -28,7 +28,7 @@ constexpr std::pair<std::string_view, DeviceLanguage> kChineseVariants[] = {
 
 constexpr std::string_view kHapticNames[] = {"light", "medium", "failure"};
 
-std::optional<DeviceLanguage> languageOverride;
+std::optional<std::string> languageOverride;
 std::optional<std::string> countryOverride;
 Device::Observer requestObserver;
 
@@ -61,9 +61,13 @@ DeviceLanguage ParseLanguage(std::string_view tag) {
 }  // namespace
 
 DeviceLanguage Device::language() {
+    return ParseLanguage(languageTag());
+}
+
+std::string Device::languageTag() {
     if (languageOverride) return *languageOverride;
     const Locale locale = ReadSystemLocale();
-    return ParseLanguage(locale.language + "-" + locale.country);
+    return locale.country.empty() ? locale.language : locale.language + "-" + locale.country;
 }
 
 std::string Device::country() {
@@ -71,7 +75,7 @@ std::string Device::country() {
 }
 
 void Device::OverrideLanguage(std::string_view tag) {
-    languageOverride = ParseLanguage(tag);
+    languageOverride = std::string(tag);
 }
 
 void Device::OverrideCountry(std::string_view code) {

@@ -32,6 +32,9 @@ enum class Haptic { LightImpact, MediumImpact, Failure };
 class Device {
 public:
     static DeviceLanguage language();
+    // The tag that language() is read from, such as "ar-EG": the override's, else the system's; empty when neither
+    // names a language.
+    static std::string languageTag();
     // Two capital letters, or empty when the system names no country.
     static std::string country();
     // Replace the system's answers, from the settings file or the driver. A language is a tag such as "de", "pt-BR"

@@ -47,13 +47,17 @@ void EmbedLevelHub::LoadLevelPack(int lv, Action OnComplete) {
 
 void EmbedLevelHub::LoadCourse(std::vector<int> entries, size_t tried, Action OnComplete) {
     const std::string& packName = _lstPackName.at(entries.at(tried));
-    if (packName != _curPackName) UnloadPack(_curPackName, true);
-    _curPackName = packName;
     LoadPack(packName, {this, [=, this] {
+                            if (IsCached(packName)) {
+                                // The course on show stays until the next one is here, so that no frame between
+                                // them is without a course.
+                                if (packName != _curPackName) UnloadPack(std::exchange(_curPackName, packName), true);
+                                return OnComplete();
+                            }
                             size_t next = tried + 1;
                             // Entries of the pack that has just failed need not be tried.
                             while (next < entries.size() && _lstPackName.at(entries[next]) == packName) ++next;
-                            if (IsCached(packName) || next >= entries.size()) return OnComplete();
+                            if (next >= entries.size()) return OnComplete();
                             LoadCourse(entries, next, OnComplete);
                         }});
 }

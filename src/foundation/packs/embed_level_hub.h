@@ -12,7 +12,8 @@ public:
     // The present level; start-up points it at the game's state.
     static inline Callback<int()> gameLv;
 
-    // Loads the base pack and the level's pack behind the cover. Leaving another level's pack destroys its objects.
+    // Loads the base pack and the level's pack behind the cover. The pack of the course before, and its objects, stay
+    // until then; once the new pack is here, they go.
     void CheckingResource(int lv, Action OnComplete);
     void BackgroundCheckNextLv();
     // The level's course, or when its pack failed to load the course that stands in for it; null unless a pack is

@@ -68,6 +68,12 @@ std::optional<char32_t> MissingLetter(std::string_view code) {
     return letters == kOwnLetters.end() ? std::nullopt : ui::Font::FirstMissing(letters->second);
 }
 
+// A language of the system's tag, as the log names it: by its own name too, when the game knows one.
+std::string NameOfTag(std::string_view tag) {
+    const auto name = kNames.find(tag.substr(0, tag.find_first_of("-_")));
+    return name == kNames.end() ? fmt::format("\"{}\"", tag) : fmt::format("{} (\"{}\")", name->second, tag);
+}
+
 bool IsInMalaysia() {
     try {
         return LangueTool::countryCode && LangueTool::countryCode() == "MY";
@@ -97,18 +103,29 @@ std::set<std::string> LangueTool::ChoosableCodes() {
 }
 
 std::string LangueTool::GetSystemDefaultLangue() {
-    const auto found = kSystemCodes.find(Device::language());
+    const DeviceLanguage language = Device::language();
+    const auto found = kSystemCodes.find(language);
     const std::optional<char32_t> missing = found != kSystemCodes.end() ? MissingLetter(found->second) : std::nullopt;
     if (found != kSystemCodes.end() && !missing) return found->second;
     const std::string unknown = IsInMalaysia() ? LangueCode::ms : LangueCode::en_US;
     // A language that no font can write is played as one that the game does not know: a player can mostly still play
-    // in English, where a refusal would stop them for want of a font that they may not be free to install. Said once,
-    // as both the first screens and the language model ask.
+    // in English, where a refusal would stop them for want of a font that they may not be free to install. Either is
+    // said once, as both the first screens and the language model ask; English and no language at all need no word.
     static std::set<std::string, std::less<>> told;
-    if (missing && told.emplace(found->second).second) {
-        Log::Warning("No installed font has the letter U+{:04X} of {}, so the game is in {} instead",
-                     static_cast<uint32_t>(*missing), LangueDef::GetLangueName(found->second),
-                     LangueDef::GetLangueName(unknown));
+    const std::string instead = LangueDef::GetLangueName(unknown);
+    if (missing) {
+        if (told.emplace(found->second).second) {
+            Log::Warning("No installed font has the letter U+{:04X} of {}, so the game is in {} instead",
+                         static_cast<uint32_t>(*missing), LangueDef::GetLangueName(found->second), instead);
+        }
+    } else if (const std::string tag = Device::languageTag();
+               language == DeviceLanguage::Other && !tag.empty() && told.emplace(tag).second) {
+        // Malay has its texts, but is the language of Malaysia alone.
+        if (tag.substr(0, tag.find_first_of("-_")) != LangueCode::ms) {
+            Log::Warning("There are no texts in {}, so the game is in {} instead", NameOfTag(tag), instead);
+        } else if (unknown != LangueCode::ms) {
+            Log::Warning("{} is played only in Malaysia, so the game is in {} instead", NameOfTag(tag), instead);
+        }
     }
     return unknown;
 }

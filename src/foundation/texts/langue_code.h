@@ -70,7 +70,7 @@ public:
     static inline std::function<std::string()> countryCode;
 
     // The system's language when the game speaks it and an installed font has its letters; else English, or Malay in
-    // Malaysia.
+    // Malaysia, and the log says why.
     static std::string GetSystemDefaultLangue();
     // All that it can answer. Each needs its two tables.
     static std::set<std::string> ChoosableCodes();

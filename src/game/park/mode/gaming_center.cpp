@@ -19,6 +19,7 @@
 #include "game/services/analytics/game_operation_evt_collector.h"
 #include "game/state/bus_park_counter.h"
 #include "game/state/saved_values.h"
+#include "windows/window_manager.h"
 
 namespace quindle {
 
@@ -59,6 +60,8 @@ void GamingCenter::LoadLevelPack() {
 }
 
 void GamingCenter::OnBusGameResReady() {
+    // The end of the last run stays on show until now, over its course: the new run is shown from this frame on.
+    for (const WindowId end : {WindowId::SETTLE, WindowId::FAIL}) WindowManager::CloseNow(end);
     BusGameManager::inst()->InitGame();
     BusParkManager::inst()->ExitPark();
     CineMaster::inst()->CutTo(CineCameraId::BUS);

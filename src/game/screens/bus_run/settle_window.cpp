@@ -27,8 +27,8 @@ constexpr int kPageStarsAndBus = 2;
 constexpr int kBoughtAtSettle = 0;
 constexpr int kGemPrice = BusParkModel::AD_TO_GEM;
 
-void LeaveForRun(WindowExtend& window, int from) {
-    window.Close();
+// The window stays until the next run is built, and goes in the frame in which that is first shown.
+void LeaveForRun(int from) {
     AdLabor::ItstJoinGame();
     GamingCenter::inst()->JoinBus(from);
 }
@@ -85,7 +85,8 @@ void SettleWindow::DelayedShow() {
     award.ctrlState->SetPage(0);
     award.txtMoney->SetText(FormatToKMB(_awardMoney));
 
-    UIZenkSettleEffect::PlayOver({skin()->gpPosA, skin()->gpPosB});
+    // The bills belong to this window, and end with it unless they fall on over the park.
+    UIZenkSettleEffect::PlayOver({skin()->gpPosA, skin()->gpPosB}, this);
     ZenkReviewManager::inst()->TryShowReview();
     ItemBagModel::inst()->Collect4Check(VIRTUAL_ITEM_ID::BUS_END, 1);
 }
@@ -97,6 +98,7 @@ void SettleWindow::TakeStars() {
 
 void SettleWindow::TakeStarsToPark() {
     TropicalIslandModel::inst()->AddStar(_awardMoney);
+    UIZenkSettleEffect::HandOverToStage(*this);
     Close();
     DingBusBerth::inst()->Coming();
 }
@@ -125,7 +127,7 @@ void SettleWindow::BusForGems() {
 }
 
 void SettleWindow::NextLevel() {
-    LeaveForRun(*this, GamingCenter::kFromBusStop);
+    LeaveForRun(GamingCenter::kFromBusStop);
 }
 
 void FailWindow::InitControl() {
@@ -133,7 +135,7 @@ void FailWindow::InitControl() {
 }
 
 void FailWindow::TryAgain() {
-    LeaveForRun(*this, GamingCenter::kFromLaunchOrRetry);
+    LeaveForRun(GamingCenter::kFromLaunchOrRetry);
 }
 
 }  // namespace quindle

@@ -27,9 +27,25 @@ void UIZenkSettleEffect::Recycle(UIZenkSettleEffect* effect) {
     poolReuse.emplace_back(effect);
 }
 
-void UIZenkSettleEffect::PlayOver(std::initializer_list<const ui::Node*> places) {
+void UIZenkSettleEffect::PlayOver(std::initializer_list<const ui::Node*> places, ui::Panel* holder) {
     for (const ui::Node* place : places) {
-        if (UIZenkSettleEffect* burst = FetchInst()) burst->Play(place->globalCenter(), nullptr);
+        UIZenkSettleEffect* burst = FetchInst();
+        if (!burst) continue;
+        if (holder) {
+            burst->Play(holder->GlobalToLocal(place->globalCenter()), holder);
+        } else {
+            burst->Play(place->globalCenter(), nullptr);
+        }
+    }
+}
+
+void UIZenkSettleEffect::HandOverToStage(ui::Panel& holder) {
+    ui::Stage* stage = ui::Stage::inst();
+    for (ui::Node* child : std::vector(holder.children())) {
+        if (!child->As<UIZenkSettleEffect>()) continue;
+        const Vec2 place = holder.LocalToGlobal(child->position());
+        stage->AddChild(child);
+        child->SetPosition(stage->GlobalToLocal(place));
     }
 }
 

@@ -14,8 +14,10 @@ public:
     // An idle burst or a new one; null while "Gears" is not loaded.
     static UIZenkSettleEffect* FetchInst();
     static void Recycle(UIZenkSettleEffect* effect);
-    // One burst on the stage over each of these.
-    static void PlayOver(std::initializer_list<const ui::Node*> places);
+    // One burst over each of these places: in the holder, which it dies with, or else on the stage.
+    static void PlayOver(std::initializer_list<const ui::Node*> places, ui::Panel* holder = nullptr);
+    // The bursts that play in the holder go on on the stage, at the same places on the screen, and outlive it.
+    static void HandOverToStage(ui::Panel& holder);
 
     // Without a holder it plays on the stage, and the position is global.
     void Play(Vec2 position, ui::Panel* holder, float dur = DUR_SHING, int idx = kOnTop);

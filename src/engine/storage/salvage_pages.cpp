@@ -405,15 +405,18 @@ public:
             cells += btree && btree->type == kTableLeaf ? btree->cells.size() : 0;
         _read.rows.reserve(cells);
         std::vector<bool> live(_image.pages.size());
-        const bool isTableTreeSound = tableRoot && WalkTree(*tableRoot, true, live);
-        const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live);
-        MarkFreePages(live);
+        // A root that a damaged schema moved leads to a part of its tree alone, whose root is another page's child.
+        const bool isTableTreeSound = tableRoot && WalkTree(*tableRoot, true, live) && IsNoPagesChild(*tableRoot);
+        const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live) && IsNoPagesChild(*indexRoot);
+        const bool isFreelistAtOddsWithTheTrees = MarkFreePages(live);
         for (uint32_t page = 2; page <= _image.count(); ++page) {
             if (_roles[page] == Role::Free || !_btrees[page]) continue;
             // A tree whose every page reached is sound holds all its pages: a page of its kind that it does not reach
             // is one it no longer uses, whatever a damaged freelist says. Otherwise every page of ours is read.
             const bool isTable = IsTable(_btrees[page]->type);
-            if (!live[page] && (isTable ? isTableTreeSound : isIndexTreeSound)) continue;
+            if (!live[page] && !isFreelistAtOddsWithTheTrees && (isTable ? isTableTreeSound : isIndexTreeSound)) {
+                continue;
+            }
             ReadCells(page);
         }
         bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
@@ -453,28 +456,43 @@ private:
     }
 
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
-    // use whatever a damaged freelist says.
-    void MarkFreePages(const std::vector<bool>& live) {
+    // use whatever a damaged freelist says. Answers whether the freelist names such a page.
+    bool MarkFreePages(const std::vector<bool>& live) {
         const Bytes first = _image.Page(1);
         const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
         const std::optional<uint32_t> total = BigEndian(first, 36, 4);
-        if (!firstTrunk || !total) return;
+        if (!firstTrunk || !total) return false;
+        bool isAtOdds = false;
         const auto mark = [&](uint32_t page) {
-            if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
+            if (page < 2 || page > _image.count()) return;
+            if (live[page]) {
+                isAtOdds = true;
+            } else {
+                _roles[page] = Role::Free;
+            }
         };
         std::vector<bool> seen(_image.pages.size());
         uint64_t counted = 0;
         for (uint32_t trunk = *firstTrunk; trunk != 0;) {
-            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return;
+            if (!_image.Has(trunk) || trunk < 2 || seen[trunk]) return isAtOdds;
+            if (live[trunk]) return true;
             seen[trunk] = true;
             const Bytes page = _image.Page(trunk);
             const uint32_t leaves = *BigEndian(page, 4, 4);
             counted += 1 + uint64_t{leaves};
-            if (leaves > _image.usable / 4 - 2 || counted > *total) return;
+            if (leaves > _image.usable / 4 - 2 || counted > *total) return isAtOdds;
             mark(trunk);
             for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4));
             trunk = *BigEndian(page, 0, 4);
         }
+        return isAtOdds;
+    }
+
+    // Whether no b-tree page of the file, in use or not, has `root` among its children, as a true root.
+    bool IsNoPagesChild(uint32_t root) const {
+        return std::ranges::none_of(_btrees, [&](const std::optional<BtreePage>& btree) {
+            return btree && std::ranges::find(btree->children, root) != btree->children.end();
+        });
     }
 
     // The payload of a cell: from its page, and on through its overflow pages while they hold together. Answers

@@ -32,77 +32,20 @@ using ::testing::HasSubstr;
 using ::testing::Optional;
 
 constexpr int kPageSize = kSavePageSize;
-constexpr int64_t kLargestRowid = std::numeric_limits<int64_t>::max();
-// Longer than a page, so that its row goes on in overflow pages.
-constexpr int kLongValue = 3 * kPageSize;
-constexpr const char* kLongKey = "key_250";
-
-// A save of several table pages under an interior root. The last key has the largest rowid there is, and one value
-// is long enough to go on in pages of its own.
-struct Save {
-    PrefTable values;
-    std::vector<int64_t> rowids;
-};
-
-Save MakeSave(const fs::path& file, int keys = 500) {
-    Save save;
-    SaveFile db(file);
-    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
-    for (int i = 0; i < keys; ++i) {
-        const std::string key = fmt::format("key_{:03}", i);
-        // Texts shorter than 57 letters, whose type fits in one byte of the row's header.
-        PrefValue value = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
-        if (key == kLongKey && keys == 500) value = std::string(kLongValue, 'L');
-        const int64_t rowid = i + 1 == keys ? kLargestRowid : i + 1;
-        const std::string text = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
-                                                                        : "'" + std::get<std::string>(value) + "'";
-        db.Run(fmt::format("INSERT INTO prefs(rowid, key, value) VALUES({}, '{}', {})", rowid, key, text));
-        save.values[key] = value;
-        save.rowids.push_back(rowid);
-    }
-    db.Run("COMMIT");
-    return save;
-}
 
 std::string Read(const fs::path& file) {
     return ReadFile(file).value_or("");
 }
 
-// The offset of `text` in that page.
-size_t Find(const std::string& bytes, int page, std::string_view text) {
-    const size_t at = bytes.find(text, (page - 1) * kPageSize);
-    EXPECT_LT(at, page * kPageSize) << text;
-    return at;
-}
-
-class DamagedSaveFiles : public ::testing::Test {
-protected:
-    void TearDown() override { DataFolder::Close(); }
-
-    // Through a path that begins with "//", which SQLite must not take for the name of a host.
-    fs::path Folder() const { return "/" + _folder.path().string(); }
-    fs::path File(const char* name) const { return _folder.path() / name; }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(_folder.path())) names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
-    }
-    PrefTable NewSave() {
-        DataFolder::Close();
-        return PrefsDatabase(File("prefs.db")).ReadAll();
-    }
-
-    ScratchFolder _folder;
-};
+class DamagedSaveFiles : public SaveFolderTest {};
 
 TEST_F(DamagedSaveFiles, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
-    const Save save = MakeSave(File("prefs.db"));
+    const TableSave save = MakeTableSave(File("prefs.db"));
     std::string bytes = Read(File("prefs.db"));
     {
         SaveFile db(File("prefs.db"));
         ZeroPage(bytes, db.Pages("sqlite_autoindex_prefs_1").front().first);
-        bytes[Find(bytes, db.Pages("prefs")[1].first, "key_001") + 2] ^= 0x01;
+        bytes[FindOnPage(bytes, db.Pages("prefs")[1].first, "key_001") + 2] ^= 0x01;
     }
     WriteFile(File("prefs.db"), bytes);
 
@@ -166,7 +109,7 @@ TEST_F(DamagedSaveFiles, InWalModeIsKeptWithItsJournalAsFound) {
 // A launch killed while it saved leaves a journal that undoes the half-written save; damage found after it is played
 // back leaves the last whole save to be salvaged.
 TEST_F(DamagedSaveFiles, WithAHotJournalKeepsTheLastWholeSave) {
-    const Save save = MakeSave(File("prefs.db"));
+    const TableSave save = MakeTableSave(File("prefs.db"));
     // A leaf that the half-written save does not reach, so that it stays damaged once the journal is played back.
     const int untouched = SaveFile(File("prefs.db")).Pages("prefs").back().first;
     {
@@ -194,7 +137,7 @@ TEST_F(DamagedSaveFiles, WithAHotJournalKeepsTheLastWholeSave) {
 // Each round kills the launch at a later moment of its salvage; the next launch keeps all that was readable.
 TEST_F(DamagedSaveFiles, ALaunchKilledAtAnyMomentLosesNothing) {
     constexpr int kRounds = 40;
-    MakeSave(File("prefs.db"), 3000);
+    MakeTableSave(File("prefs.db"), 3000);
     std::string bytes = Read(File("prefs.db"));
     ZeroPage(bytes, SaveFile(File("prefs.db")).Pages("prefs")[3].first);
     // Left behind by some other program: no hot journal, but one that must go aside with the file.
@@ -240,8 +183,8 @@ TEST_F(DamagedSaveFiles, ALaunchKilledAtAnyMomentLosesNothing) {
 }
 
 // A save whose middle leaf is zeroed, with a journal that some other program left beside it.
-Save MakeDamagedSave(const fs::path& file) {
-    const Save save = MakeSave(file);
+TableSave MakeDamagedSave(const fs::path& file) {
+    const TableSave save = MakeTableSave(file);
     std::string bytes = Read(file);
     const auto table = SaveFile(file).Pages("prefs");
     ZeroPage(bytes, table[table.size() / 2].first);
@@ -320,7 +263,7 @@ const Stranger kStrangers[] = {
     // A save of the game's cut short as it wrote, whose journal would undo the half-written change.
     {"AHalfWrittenSaveWithItsHotJournalAsTheSalvaged",
      [](const fs::path& folder, const fs::path& elsewhere) {
-         MakeSave(elsewhere / "other.db");
+         MakeTableSave(elsewhere / "other.db");
          SaveFile saving(elsewhere / "other.db");
          saving.Run("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'half-written' WHERE rowid < 200");
          fs::copy_file(elsewhere / "other.db", folder / "prefs.db.salvaged");
@@ -337,7 +280,7 @@ class StrangersFiles : public DamagedSaveFiles, public ::testing::WithParamInter
 // is, and a damaged one is still copied aside, under the first name that nothing stands at, and salvaged.
 TEST_P(StrangersFiles, AreLeftAsTheyAreAndOnlyADamagedSaveIsReplaced) {
     const auto& [stranger, isDamaged] = GetParam();
-    const Save save = isDamaged ? MakeDamagedSave(File("prefs.db")) : MakeSave(File("prefs.db"));
+    const TableSave save = isDamaged ? MakeDamagedSave(File("prefs.db")) : MakeTableSave(File("prefs.db"));
     const std::string bytes = Read(File("prefs.db"));
     const ScratchFolder elsewhere;
     stranger.make(_folder.path(), elsewhere.path());
@@ -385,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Salvage, StrangersFiles,
 TEST_F(DamagedSaveFiles, ThatIsALinkStaysOneAndItsFileIsReplaced) {
     const ScratchFolder elsewhere;
     const fs::path kept = elsewhere.path() / "my.db";
-    const Save save = MakeDamagedSave(kept);
+    const TableSave save = MakeDamagedSave(kept);
     const std::string bytes = Read(kept);
     fs::create_symlink(kept, File("prefs.db"));
     LogCapture log;

@@ -26,47 +26,9 @@ using ::testing::HasSubstr;
 using ::testing::Optional;
 
 constexpr int kPageSize = kSavePageSize;
-constexpr int64_t kLargestRowid = std::numeric_limits<int64_t>::max();
-// Longer than a page, so that its row goes on in overflow pages.
-constexpr int kLongValue = 3 * kPageSize;
-constexpr const char* kLongKey = "key_250";
-
-// A save of several table pages under an interior root. The last key has the largest rowid there is, unless asked
-// otherwise, and one value of 500 is long enough to go on in pages of its own.
-struct Save {
-    PrefTable values;
-    std::vector<int64_t> rowids;
-};
-
-Save MakeSave(const fs::path& file, int keys = 500, bool endsAtTheLargestRowid = true) {
-    Save save;
-    SaveFile db(file);
-    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
-    for (int i = 0; i < keys; ++i) {
-        const std::string key = fmt::format("key_{:03}", i);
-        // Texts shorter than 57 letters, whose type fits in one byte of the row's header.
-        PrefValue value = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
-        if (key == kLongKey && keys == 500) value = std::string(kLongValue, 'L');
-        const int64_t rowid = i + 1 == keys && endsAtTheLargestRowid ? kLargestRowid : i + 1;
-        const std::string text = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
-                                                                        : "'" + std::get<std::string>(value) + "'";
-        db.Run(fmt::format("INSERT INTO prefs(rowid, key, value) VALUES({}, '{}', {})", rowid, key, text));
-        save.values[key] = value;
-        save.rowids.push_back(rowid);
-    }
-    db.Run("COMMIT");
-    return save;
-}
 
 std::string Read(const fs::path& file) {
     return ReadFile(file).value_or("");
-}
-
-// The offset of `text` in that page.
-size_t Find(const std::string& bytes, int page, std::string_view text) {
-    const size_t at = bytes.find(text, (page - 1) * kPageSize);
-    EXPECT_LT(at, page * kPageSize) << text;
-    return at;
 }
 
 struct Layout {
@@ -121,11 +83,12 @@ const DamageCase kDamages[] = {
     {"InteriorRoot", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.root); }, true, {}, false},
     {"LeafOfRandomBytes", [](std::string& bytes, const Layout& at) { Scramble(bytes, at.leaves[2]); }, true, {}, false},
     // The row's name: it is kept, and so is the name that the index gives the row.
-    {"KeyName", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01; },
-     false, 0, true},
+    {"KeyName",
+     [](std::string& bytes, const Layout& at) { bytes[FindOnPage(bytes, at.leaves[1], "key_1") + 2] ^= 0x01; }, false,
+     0, true},
     // The type of the value says that it runs past the end of its row.
-    {"Value", [](std::string& bytes, const Layout& at) { bytes[Find(bytes, at.leaves[1], "key_1") - 1] = 0x7f; }, true,
-     1, false},
+    {"Value", [](std::string& bytes, const Layout& at) { bytes[FindOnPage(bytes, at.leaves[1], "key_1") - 1] = 0x7f; },
+     true, 1, false},
     {"OverflowPage", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.overflow); }, true, 1, false},
     {"IndexRoot", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.indexRoot); }, true, 0, true},
     {"IndexLeaf", [](std::string& bytes, const Layout& at) { ZeroPage(bytes, at.indexLeaves.front()); }, true, 0, true},
@@ -137,7 +100,7 @@ const DamageCase kDamages[] = {
     // A row's name, and the divider of its page in the root, so that a lookup of the row fails.
     {"KeyNameAndDivider",
      [](std::string& bytes, const Layout& at) {
-         bytes[Find(bytes, at.leaves[1], "key_1") + 2] ^= 0x01;
+         bytes[FindOnPage(bytes, at.leaves[1], "key_1") + 2] ^= 0x01;
          const size_t root = (at.root - 1) * kPageSize;
          const auto cell = [&](int index) {
              return root + static_cast<unsigned char>(bytes[root + 12 + 2 * index]) * 256 +
@@ -207,7 +170,7 @@ class DamagedPage : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedPage, KeepsEachRowThatReadsUnderItsOwnName) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
-    const Save save = MakeSave(file);
+    const TableSave save = MakeTableSave(file);
     Layout layout;
     {
         SaveFile db(file);
@@ -273,7 +236,7 @@ void DamageOneOf(std::string& bytes, const std::vector<int>& pages, int kind, st
 TEST(Salvage, RandomDamageAnywhereKeepsOnlyOwnRowsAndCountsWhatItLost) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
-    const Save save = MakeSave(file);
+    const TableSave save = MakeTableSave(file);
     const SaveLayout layout = LayoutOf(file);
     std::vector<int> table = layout.leaves;
     table.insert(table.end(), layout.interior.begin(), layout.interior.end());
@@ -311,7 +274,7 @@ class DamagedPageOne : public ::testing::TestWithParam<PageOneFlip> {};
 TEST_P(DamagedPageOne, CostsNoRow) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
-    const Save save = MakeSave(file);
+    const TableSave save = MakeTableSave(file);
     std::string bytes = Read(file);
     FlipOnPageOne(bytes, GetParam());
     WriteFile(file, bytes);
@@ -375,7 +338,7 @@ class DamagedSaveFile : public ::testing::TestWithParam<FileDamageCase> {};
 TEST_P(DamagedSaveFile, KeepsEveryRowThatReadsAndNothingElse) {
     const ScratchFolder folder;
     const fs::path file = folder.path() / "prefs.db";
-    PrefTable written = MakeSave(file, GetParam().keys, false).values;
+    PrefTable written = MakeTableSave(file, GetParam().keys, false).values;
     if (GetParam().change) GetParam().change(file, written);
     const std::vector<int64_t> rowids = Rowids(file);
     if (GetParam().damage) {
@@ -396,29 +359,10 @@ INSTANTIATE_TEST_SUITE_P(Salvage, DamagedSaveFile, ::testing::ValuesIn(kFileDama
 INSTANTIATE_TEST_SUITE_P(LongSalvage, DamagedSaveFile, ::testing::ValuesIn(kLongFileDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DamagedSave : public ::testing::Test {
-protected:
-    void TearDown() override { DataFolder::Close(); }
-
-    // Through a path that begins with "//", which SQLite must not take for the name of a host.
-    fs::path Folder() const { return "/" + _folder.path().string(); }
-    fs::path File(const char* name) const { return _folder.path() / name; }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(_folder.path())) names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
-    }
-    PrefTable NewSave() {
-        DataFolder::Close();
-        return PrefsDatabase(File("prefs.db")).ReadAll();
-    }
-
-    ScratchFolder _folder;
-};
+class DamagedSave : public SaveFolderTest {};
 
 TEST_F(DamagedSave, WithBitsFlippedInTheTableKeepsEveryRowAsItReads) {
-    const Save save = MakeSave(File("prefs.db"));
+    const TableSave save = MakeTableSave(File("prefs.db"));
     const std::string sound = Read(File("prefs.db"));
     std::vector<int> pages;
     for (const auto& [page, type] : SaveFile(File("prefs.db")).Pages("prefs")) pages.push_back(page);

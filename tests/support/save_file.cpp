@@ -8,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/core/content_error.h"
+#include "engine/storage/data_folder.h"
 
 namespace quindle {
 
@@ -69,6 +70,49 @@ std::vector<std::pair<int, std::string>> SaveFile::Pages(const char* tree) {
         pages.emplace_back(std::get<int64_t>(*row[0]), std::get<std::string>(*row[1]));
     }
     return pages;
+}
+
+TableSave MakeTableSave(const std::filesystem::path& file, int keys, bool endsAtTheLargestRowid) {
+    TableSave save;
+    SaveFile db(file);
+    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
+    for (int i = 0; i < keys; ++i) {
+        const std::string key = fmt::format("key_{:03}", i);
+        // Texts shorter than 57 letters, whose type fits in one byte of the row's header.
+        PrefValue value = i % 3 == 0 ? PrefValue(int64_t{i * 37}) : PrefValue(std::string(20 + i % 30, 'a' + i % 26));
+        if (key == kLongKey && keys == 500) value = std::string(kLongValue, 'L');
+        const int64_t rowid = i + 1 == keys && endsAtTheLargestRowid ? std::numeric_limits<int64_t>::max() : i + 1;
+        const std::string text = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
+                                                                        : "'" + std::get<std::string>(value) + "'";
+        db.Run(fmt::format("INSERT INTO prefs(rowid, key, value) VALUES({}, '{}', {})", rowid, key, text));
+        save.values[key] = value;
+        save.rowids.push_back(rowid);
+    }
+    db.Run("COMMIT");
+    return save;
+}
+
+size_t FindOnPage(const std::string& bytes, int page, std::string_view text) {
+    const size_t at = bytes.find(text, static_cast<size_t>(page - 1) * kSavePageSize);
+    EXPECT_LT(at, static_cast<size_t>(page) * kSavePageSize) << text;
+    return at;
+}
+
+void SaveFolderTest::TearDown() {
+    DataFolder::Close();
+}
+
+std::vector<std::string> SaveFolderTest::Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder.path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+PrefTable SaveFolderTest::NewSave() {
+    DataFolder::Close();
+    return PrefsDatabase(File("prefs.db")).ReadAll();
 }
 
 std::vector<int> TablePages(const std::filesystem::path& save) {

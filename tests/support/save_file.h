@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs_database.h"
+#include "support/test_world.h"
 
 namespace quindle {
 
@@ -41,6 +42,36 @@ public:
 
 private:
     sqlite3* _db = nullptr;
+};
+
+// A save of several table pages under an interior root, made with SQLite in the game's schema: keys "key_000" on. The
+// last key has the largest rowid there is, unless asked otherwise, and of 500 keys one is long enough to go on in
+// pages of its own.
+struct TableSave {
+    PrefTable values;
+    std::vector<int64_t> rowids;
+};
+constexpr const char* kLongKey = "key_250";
+constexpr int kLongValue = 3 * kSavePageSize;
+TableSave MakeTableSave(const std::filesystem::path& file, int keys = 500, bool endsAtTheLargestRowid = true);
+
+// The offset of `text` in that page (numbered from 1); the test fails when the page does not hold it.
+size_t FindOnPage(const std::string& bytes, int page, std::string_view text);
+
+// Each test with a data folder of its own, which is closed after it.
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Through a path that begins with "//", which SQLite must not take for the name of a host.
+    std::filesystem::path Folder() const { return "/" + _folder.path().string(); }
+    std::filesystem::path File(const char* name) const { return _folder.path() / name; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Files() const;
+    // Closes the folder and reads its save.
+    PrefTable NewSave();
+
+    ScratchFolder _folder;
 };
 
 // The pages of the table alone.

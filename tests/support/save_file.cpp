@@ -467,12 +467,14 @@ void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& writ
         const auto wrote = written.find(name);
         const bool isWritten = wrote != written.end() && wrote->second == value;
         const auto [first, end] = holders.equal_range(name);
-        const bool isOwnRow = std::any_of(first, end, [&](const auto& row) { return row.second == value; }) ||
-                              HoldsRowOf(bytes, name, value);
+        if (isWritten) continue;
+        const bool isOwnRow = std::any_of(first, end, [&](const auto& row) { return row.second == value; });
         // A name that was never written and that no row holds comes from the index, which gives it a row; as far as a
         // judge that does not trust the index can tell, one that reads and whose own name may be the damaged one.
         const bool isIndexed = wrote == written.end() && first == end && vouchable.contains(value);
-        if (!isWritten && !isOwnRow && !isIndexed) foreign.push_back(name);
+        // A written name whose value was damaged in a row that a read by rowid cannot reach.
+        const bool isOwnUnreachedRow = wrote != written.end() && !isOwnRow && HoldsRowOf(bytes, name, value);
+        if (!isOwnRow && !isIndexed && !isOwnUnreachedRow) foreign.push_back(name);
     }
     EXPECT_THAT(foreign, ::testing::IsEmpty()) << "kept with a value that neither was written nor is its row's";
     std::vector<std::string> dropped;

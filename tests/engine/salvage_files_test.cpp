@@ -33,10 +33,6 @@ using ::testing::Optional;
 
 constexpr int kPageSize = kSavePageSize;
 
-std::string Read(const fs::path& file) {
-    return ReadFile(file).value_or("");
-}
-
 class DamagedSaveFiles : public SaveFolderTest {};
 
 TEST_F(DamagedSaveFiles, IsReplacedByWhatCanBeReadAndKeptAsItWas) {

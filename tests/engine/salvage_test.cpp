@@ -27,10 +27,6 @@ using ::testing::Optional;
 
 constexpr int kPageSize = kSavePageSize;
 
-std::string Read(const fs::path& file) {
-    return ReadFile(file).value_or("");
-}
-
 struct Layout {
     std::vector<int> leaves;
     int root = 0;

@@ -115,6 +115,10 @@ PrefTable SaveFolderTest::NewSave() {
     return PrefsDatabase(File("prefs.db")).ReadAll();
 }
 
+std::string Read(const std::filesystem::path& file) {
+    return ReadFile(file).value_or("");
+}
+
 std::vector<int> TablePages(const std::filesystem::path& save) {
     std::vector<int> numbers;
     for (const auto& [page, type] : SaveFile(save, SQLITE_OPEN_READONLY).Pages("prefs")) numbers.push_back(page);

@@ -74,6 +74,9 @@ protected:
     ScratchFolder _folder;
 };
 
+// The bytes of a file, empty when it cannot be read.
+std::string Read(const std::filesystem::path& file);
+
 // The pages of the table alone.
 std::vector<int> TablePages(const std::filesystem::path& save);
 // The rowids of every row of a save whose table is sound, read through the table alone.

@@ -224,7 +224,7 @@ PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") 
     return values;
 }
 
-SalvagedPrefs Salvage(const std::string& bytes, const std::string& wal = "") {
+SalvagedPrefs Salvage(std::string_view bytes, std::string_view wal = "") {
     const SavePages pages = ReadSavePages(bytes, wal);
     return DecideWhatToKeep(pages.rows, pages.entries, {}, pages.isEveryNameRead);
 }
@@ -297,6 +297,30 @@ TEST_F(SaveReader, ReadsTheNewestRowsOfASaveInWalMode) {
     EXPECT_TRUE(cut.isPartial);
     EXPECT_EQ(cut.values.at("row_000007"), ValueOf(7));
     EXPECT_FALSE(cut.values.contains("late"));
+}
+
+// Every length of a journal up to a little more than its header, cut from a sound one and from one that reads only
+// its magic: none is read past its end, and the file's own rows are kept.
+TEST_F(SaveReader, AJournalShorterThanItsHeaderIsReadNoFurther) {
+    const PrefTable written = MakeSave(File(), 300, "PRAGMA journal_mode=WAL");
+    std::string sound;
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        db.Run("UPDATE prefs SET value = 'newer' WHERE key = 'row_000007'");
+    }
+    sound = ReadFile(File().string() + "-wal").value();
+    const std::string magicOnly("\x37\x7f\x06\x82\x00\x2d\xe2\x18", 8);
+    for (const std::string& wal : {sound, magicOnly}) {
+        for (size_t size = 0; size <= std::min<size_t>(40, wal.size()); ++size) {
+            // Each copy on the heap, of just that size, so that a read past its end is caught by the sanitizers.
+            const std::unique_ptr<char[]> cut(new char[std::max<size_t>(size, 1)]);
+            std::copy_n(wal.data(), size, cut.get());
+            const SalvagedPrefs salvaged = Salvage(Bytes(), std::string_view(cut.get(), size));
+            EXPECT_EQ(salvaged.values, written) << size << " bytes";
+        }
+    }
 }
 
 // Every bit of the file's header, the page size included, and every bit of the schema's records on page 1.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/storage/salvage.h"
+#include "engine/storage/wal_file.h"
 
 namespace quindle {
 namespace {
@@ -195,40 +196,6 @@ std::optional<uint32_t> PageSizeFromThePages(Bytes file) {
     return best;
 }
 
-// The checksum of a journal in WAL mode, over `bytes` (a multiple of 8), on from `sums`.
-void AddWalChecksum(Bytes bytes, bool isBigEndian, std::array<uint32_t, 2>& sums) {
-    const auto word = [&](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i) value = value << 8 | bytes[at + (isBigEndian ? i : 3 - i)];
-        return value;
-    };
-    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-        sums[0] += word(at) + sums[1];
-        sums[1] += word(at + 4) + sums[0];
-    }
-}
-
-constexpr size_t kWalHeaderSize = 32;
-constexpr size_t kFrameHeaderSize = 24;
-
-struct WalHeader {
-    uint32_t pageSize = 0;
-    bool isBigEndian = false;
-    std::array<uint32_t, 2> salt{};
-    std::array<uint32_t, 2> sums{};
-};
-
-std::optional<WalHeader> ReadWalHeader(Bytes wal) {
-    const std::optional<uint32_t> magic = BigEndian(wal, 0, 4);
-    if (!magic || (*magic & ~1u) != 0x377f0682 || BigEndian(wal, 4, 4) != 3007000u) return std::nullopt;
-    WalHeader header{.pageSize = *BigEndian(wal, 8, 4), .isBigEndian = (*magic & 1) != 0};
-    header.salt = {*BigEndian(wal, 16, 4), *BigEndian(wal, 20, 4)};
-    AddWalChecksum(wal.first(24), header.isBigEndian, header.sums);
-    if (header.sums[0] != *BigEndian(wal, 24, 4) || header.sums[1] != *BigEndian(wal, 28, 4)) return std::nullopt;
-    if (!IsPageSize(header.pageSize)) return std::nullopt;
-    return header;
-}
-
 // The pages of the save as the newest whole transaction left them.
 struct SaveImage {
     uint32_t pageSize = 0;
@@ -244,60 +211,23 @@ struct SaveImage {
 };
 
 // The committed frames of the journal over the file's pages, as SQLite would read them.
-SaveImage BuildImage(Bytes file, Bytes wal, uint32_t pageSize, uint32_t reserved) {
-    SaveImage image{.pageSize = pageSize, .usable = pageSize - reserved};
+SaveImage BuildImage(Bytes file, const WalContents& wal, uint32_t pageSize, uint32_t reserved) {
+    SaveImage image{.pageSize = pageSize, .usable = pageSize - reserved, .isJournalDamaged = wal.isCutShort};
     const size_t filePages = file.size() / pageSize;
     image.pages.assign(filePages + 1, nullptr);
     for (size_t page = 1; page <= filePages; ++page) image.pages[page] = file.data() + (page - 1) * pageSize;
-    const std::optional<WalHeader> header = ReadWalHeader(wal);
-    if (!header) {
-        // A journal with frames but no sound header may have held the newest rows.
-        image.isJournalDamaged = wal.size() > kWalHeaderSize;
-        return image;
-    }
-    if (header->pageSize != pageSize) {
+    if (!wal.pageSize) return image;
+    if (*wal.pageSize != pageSize) {
         image.isJournalDamaged = true;
         return image;
     }
-    const size_t frameSize = kFrameHeaderSize + pageSize;
-    const size_t frames = (wal.size() - kWalHeaderSize) / frameSize;
-    std::array<uint32_t, 2> sums = header->sums;
-    std::vector<std::pair<uint32_t, const uint8_t*>> pending;
-    std::vector<std::pair<uint32_t, const uint8_t*>> committed;
-    std::optional<uint32_t> committedSize;
-    size_t frame = 0;
-    for (; frame < frames; ++frame) {
-        const Bytes bytes = wal.subspan(kWalHeaderSize + frame * frameSize, frameSize);
-        const uint32_t number = *BigEndian(bytes, 0, 4);
-        const uint32_t sizeAfter = *BigEndian(bytes, 4, 4);
-        if (*BigEndian(bytes, 8, 4) != header->salt[0] || *BigEndian(bytes, 12, 4) != header->salt[1]) break;
-        std::array<uint32_t, 2> next = sums;
-        AddWalChecksum(bytes.first(8), header->isBigEndian, next);
-        AddWalChecksum(bytes.subspan(kFrameHeaderSize), header->isBigEndian, next);
-        if (next[0] != *BigEndian(bytes, 16, 4) || next[1] != *BigEndian(bytes, 20, 4) || number == 0) break;
-        sums = next;
-        pending.emplace_back(number, bytes.data() + kFrameHeaderSize);
-        if (sizeAfter != 0) {
-            committed.insert(committed.end(), pending.begin(), pending.end());
-            pending.clear();
-            committedSize = sizeAfter;
-        }
-    }
-    // Frames of this journal past the one that failed: the damage cut off what may be newer.
-    for (size_t later = frame + 1; later < frames; ++later) {
-        const Bytes bytes = wal.subspan(kWalHeaderSize + later * frameSize, kFrameHeaderSize);
-        if (BigEndian(bytes, 8, 4) == header->salt[0] && BigEndian(bytes, 12, 4) == header->salt[1]) {
-            image.isJournalDamaged = true;
-            break;
-        }
-    }
-    if (!committedSize) return image;
+    if (!wal.committedSize) return image;
     // No page beyond those that the file and the journal hold can be read; a larger size is damage.
-    const size_t most = filePages + committed.size();
-    if (*committedSize > most) image.isJournalDamaged = true;
-    image.pages.resize(std::min<size_t>(*committedSize, most) + 1, nullptr);
-    for (const auto& [number, bytes] : committed) {
-        if (number < image.pages.size()) image.pages[number] = bytes;
+    const size_t most = filePages + wal.committed.size();
+    if (*wal.committedSize > most) image.isJournalDamaged = true;
+    image.pages.resize(std::min<size_t>(*wal.committedSize, most) + 1, nullptr);
+    for (const WalFrame& frame : wal.committed) {
+        if (frame.page < image.pages.size()) image.pages[frame.page] = frame.bytes.data();
     }
     return image;
 }
@@ -672,7 +602,7 @@ SavePages ReadSavePages(std::string_view fileText, std::string_view walText) {
     const Bytes wal(reinterpret_cast<const uint8_t*>(walText.data()), walText.size());
     const bool isMagicSound = fileText.starts_with(kMagic);
     const std::optional<uint32_t> headerSize = HeaderPageSize(file);
-    const std::optional<WalHeader> walHeader = ReadWalHeader(wal);
+    const WalContents walContents = ReadWal(wal);
     const std::optional<uint32_t> reserved = BigEndian(file, 20, 1);
     std::optional<SaveImage> image;
     Schema schema;
@@ -681,7 +611,7 @@ SavePages ReadSavePages(std::string_view fileText, std::string_view walText) {
         // The game's saves reserve no room at the end of their pages, and a damaged byte must not cut every cell
         // short: the room that the header reserves is tried only when the schema does not read without it.
         for (const uint32_t end : {0u, reserved && size - *reserved >= kSmallestUsable ? *reserved : 0u}) {
-            SaveImage tried = BuildImage(file, wal, size, end);
+            SaveImage tried = BuildImage(file, walContents, size, end);
             Schema read = ReadSchema(tried);
             if (!image || read.isSound) {
                 image = std::move(tried);
@@ -695,7 +625,7 @@ SavePages ReadSavePages(std::string_view fileText, std::string_view walText) {
     // the size that most pages read in.
     const bool isSchemaFound =
         (isMagicSound && headerSize && file.size() % *headerSize == 0 && tryPageSize(*headerSize)) ||
-        (walHeader && tryPageSize(walHeader->pageSize));
+        (walContents.pageSize && tryPageSize(*walContents.pageSize));
     if (!isSchemaFound) {
         const std::optional<uint32_t> found = PageSizeFromThePages(file);
         if (!(found && tryPageSize(*found)) && !image && headerSize) tryPageSize(*headerSize);

@@ -34,6 +34,8 @@ struct TableRow {
     int64_t rowid = 0;
     std::optional<std::string> name;
     std::optional<PrefValue> value;
+    // The row's page is one that the table's tree reaches from its root through sound interior pages.
+    bool isReached = false;
 
     auto operator<=>(const TableRow&) const = default;
 };

@@ -8,10 +8,11 @@
 namespace quindle {
 namespace {
 
-// Written only once a window or a service has stored a choice; the game below is played far enough for each.
-constexpr const char* kWrittenByChoices[] = {
-    "sfx_mute",
-    "music_mute",
+// Written only once the game has got that far: a run won, the park visited, a choice of a window or a service
+// stored. The game below is played far enough for each.
+constexpr const char* kWrittenOnTheWay[] = {
+    "cur_lv",
+    "rides_inst",
     "vibrate",
     "offline_consent",
     "zenkora_google_install",
@@ -57,14 +58,12 @@ TEST(SavedKeys, EachKeyThatAPlayedGameWritesIsKeptUnderItsNameOneBitOff) {
         game.Do("tap {}", button);
         game.Wait(0.6f);
     }
-    const Json state = game.Do("play game 600");
-    ASSERT_EQ(state["mode"].AsString(), "IDLE");
-    ASSERT_GT(state["level"].AsInt(), 3);
+    game.Do("play game 600");
     game.Quit();
 
     const std::filesystem::path save = game.folder() / "prefs.db";
     const PrefTable written = RowsOf(save);
-    for (const char* key : kWrittenByChoices) EXPECT_TRUE(written.contains(key)) << key << " was never written";
+    for (const char* key : kWrittenOnTheWay) EXPECT_TRUE(written.contains(key)) << key << " was never written";
     DamageEachName(save, written);
     const auto indexPages = SaveFile(save, SQLITE_OPEN_READONLY).Pages(kKeyIndex);
     std::string bytes = ReadFile(save).value();

@@ -19,6 +19,16 @@ using Kind = DatabaseError::Kind;
 // Long enough to sit out a backup tool reading the file, short enough not to freeze the game.
 constexpr int kBusyTimeoutMs = 250;
 
+bool IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// The error of the last call on the save's file that failed, 0 when none did.
+int LastErrorOfTheFile(sqlite3* db) {
+    int error = 0;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK ? error : 0;
+}
+
 Kind KindOf(sqlite3* db, int code) {
     switch (code & 0xff) {
         // SQLITE_ERROR is what a database with a foreign schema answers to our statements.
@@ -37,14 +47,9 @@ Kind KindOf(sqlite3* db, int code) {
         case SQLITE_FULL:
             return Kind::Full;
         case SQLITE_IOERR:
-            // SQLite tells only ENOSPC as full: a full quota comes as a failed write.
-            switch (sqlite3_system_errno(db)) {
-                case ENOSPC:
-                case EDQUOT:
-                    return Kind::Full;
-                default:
-                    return Kind::Disk;
-            }
+            // SQLite tells only ENOSPC as full: a full quota comes as a failed write. The system's error may be
+            // overwritten by the calls that undo the write before it is asked for; the save's file keeps its own.
+            return IsFull(sqlite3_system_errno(db)) || IsFull(LastErrorOfTheFile(db)) ? Kind::Full : Kind::Disk;
         default:
             return Kind::Disk;
     }

@@ -232,6 +232,46 @@ TEST_F(Storage, ASaveWithFlippedBytesKeepsWhatAPlainReadReturns) {
     EXPECT_GT(salvaged, 10);
 }
 
+// Data folders whose saves link to one file, or whose save is that file, are one save: a second copy of the game on
+// any of them stops while the first runs, and starts once it has closed.
+TEST_F(Storage, ASecondCopyOnAnotherFolderLinkedToTheSameSaveStops) {
+    const ScratchFolder other;
+    const ScratchFolder elsewhere;
+    DataFolder::Close();
+    std::filesystem::rename(File("prefs.db"), elsewhere.path() / "prefs.db");
+    std::filesystem::create_symlink(elsewhere.path() / "prefs.db", File("prefs.db"));
+    std::filesystem::create_symlink(elsewhere.path() / "prefs.db", other.path() / "prefs.db");
+    // Answers what the second copy, on `folder`, is told when it opens it.
+    const auto secondCopy = [](const std::filesystem::path& folder) {
+        int told[2];
+        EXPECT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::string message = "opened";
+            try {
+                DataFolder::Open(folder);
+            } catch (const StorageError& error) {
+                message = error.what();
+            }
+            _exit(write(told[1], message.data(), message.size()) < 0);
+        }
+        close(told[1]);
+        char message[512] = {};
+        const ssize_t size = read(told[0], message, sizeof message - 1);
+        close(told[0]);
+        waitpid(child, nullptr, 0);
+        return std::string(message, std::max<ssize_t>(size, 0));
+    };
+    for (const auto& [first, second] :
+         {std::pair(_folder.path(), other.path()), std::pair(other.path(), _folder.path()),
+          std::pair(other.path(), elsewhere.path())}) {
+        DataFolder::Open(first);
+        EXPECT_THAT(secondCopy(second), HasSubstr("Another copy of the game is already running on"));
+        DataFolder::Close();
+        EXPECT_EQ(secondCopy(second), "opened");
+    }
+}
+
 TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {
     WriteFile(File("file"), "");
     EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); },

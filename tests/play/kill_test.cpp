@@ -212,6 +212,10 @@ struct QuotaCase {
     const char* when;
 };
 
+void PrintTo(const QuotaCase& quota, std::ostream* out) {
+    *out << quota.name;
+}
+
 using DamagedSaveOnAFullQuota = testing::TestWithParam<QuotaCase>;
 
 // A full quota fails a write with EDQUOT, which SQLite gives as a failed write, as it would a failing disk: the

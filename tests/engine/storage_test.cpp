@@ -272,6 +272,44 @@ TEST_F(Storage, ASecondCopyOnAnotherFolderLinkedToTheSameSaveStops) {
     }
 }
 
+// Deletes the rows whose names begin with "gone", as a program that frees pages without zeroing them does or as the
+// game does, which zeroes them.
+void DeleteGoneRows(const std::filesystem::path& file, bool zeroesWhatItFrees) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, zeroesWhatItFrees ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "DELETE FROM prefs WHERE key LIKE 'gone%'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A sound save whose free pages hold old rows is vacuumed once, so that no salvage can ever take one for a live row;
+// one whose free pages are zeros is left as it is.
+TEST_F(Storage, FreePagesThatHoldOldRowsAreClearedOnce) {
+    for (const bool zeroesWhatItFrees : {false, true}) {
+        for (int i = 0; i < 2000; ++i) Prefs::SetString(fmt::format("gone_{}", i), fmt::format("the old row {}", i));
+        const std::map<std::string, PrefValue> saved = SaveKeys(100);
+        DeleteGoneRows(File("prefs.db"), zeroesWhatItFrees);
+        std::string before = *ReadFile(File("prefs.db"));
+        ASSERT_EQ(before.find("the old row") != std::string::npos, !zeroesWhatItFrees);
+        // Only the first launch may change the file.
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            for (const auto& [key, value] : saved) EXPECT_EQ(Prefs::Find(key), value) << key;
+            EXPECT_FALSE(Prefs::HasKey("gone_1"));
+            DataFolder::Close();
+            const std::string after = *ReadFile(File("prefs.db"));
+            EXPECT_EQ(after.find("the old row"), std::string::npos);
+            if (zeroesWhatItFrees || launch > 0) {
+                EXPECT_TRUE(after == before) << "launch " << launch;
+            }
+            before = after;
+        }
+        EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+        Relaunch();
+    }
+}
+
 TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {
     WriteFile(File("file"), "");
     EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); },

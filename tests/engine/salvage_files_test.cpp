@@ -149,7 +149,8 @@ constexpr const char* kCallsAtRisk[] = {"openat",   "write",    "pwrite64",  "ft
                                         "unlinkat", "mkdir",    "mkdirat",   "rmdir"};
 
 // Launches on the folder in a child that strace follows from the launch's first call and kills at its `when`th call
-// of `call`; answers whether the child was killed. Nullopt when strace cannot follow a child here.
+// of `call`; answers whether the child was killed, and fails the test when a launch that was not killed failed.
+// Nullopt when strace cannot follow a child here.
 std::optional<bool> LaunchKilledAt(const fs::path& folder, const char* call, int when) {
     const pid_t child = fork();
     if (child == 0) {
@@ -189,9 +190,11 @@ std::optional<bool> LaunchKilledAt(const fs::path& folder, const char* call, int
     }
     kill(child, SIGCONT);
     waitpid(child, &status, 0);
-    int traced = 0;
-    waitpid(tracer, &traced, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    waitpid(tracer, nullptr, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    // A launch that is not killed opens the folder.
+    EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+    return killed;
 }
 
 // Every name in the folder with what it holds.

@@ -103,8 +103,8 @@ TEST(Killed, TwentyTimesAsADamagedSaveIsSetAside) {
 }
 
 // The calls of a launch at which it is killed in turn, the first time it makes one, then the second, and so on.
-constexpr const char* kCallsAtRisk[] = {"rename", "renameat",  "renameat2", "unlink",  "unlinkat",
-                                        "fsync",  "fdatasync", "mkdir",     "mkdirat", "rmdir"};
+constexpr const char* kCallsAtRisk[] = {"write",    "pwrite64", "rename",    "renameat", "renameat2", "unlink",
+                                        "unlinkat", "fsync",    "fdatasync", "mkdir",    "mkdirat",   "rmdir"};
 // More than a launch makes of any.
 constexpr int kMostCalls = 100;
 

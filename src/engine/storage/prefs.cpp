@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <utility>
 
 #include "engine/assets/files.h"
@@ -54,19 +55,24 @@ void Load(const fs::path& file) {
     store().database.emplace(std::move(database));
 }
 
-// "No key", "1 key", "29 keys".
-std::string Keys(size_t count) {
-    return count == 0 ? "No key" : fmt::format("{} key{}", count, count == 1 ? "" : "s");
+// "No key", "1 key", "29 keys"; "no other name"...
+std::string Count(size_t count, std::string_view what, std::string_view none) {
+    return count == 0 ? fmt::format("{} {}", none, what) : fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
 }
 
+// The game's keys kept and the other names apart, which are damaged names or names that the game no longer writes.
 // "none was lost" only when every page was read and nothing it named was dropped; otherwise an unknown number may be
 // lost beyond those counted.
-std::string Summary(const SalvagedPrefs& salvaged) {
+std::string Summary(const SalvagedPrefs& salvaged, std::span<const std::string_view> gameKeys) {
     const size_t kept = salvaged.values.size();
+    const std::set<std::string_view> keys(gameKeys.begin(), gameKeys.end());
+    const size_t game = static_cast<size_t>(
+        std::ranges::count_if(salvaged.values, [&](const auto& entry) { return keys.contains(entry.first); }));
     const std::string lost = salvaged.lost == 0 && !salvaged.isPartial
                                  ? "none was"
                                  : fmt::format("{} {}", salvaged.lost, salvaged.lost == 1 ? "was" : "were");
-    return fmt::format("{} of the damaged save {} kept and {} lost{}", Keys(kept), kept > 1 ? "were" : "was", lost,
+    return fmt::format("{} of the game and {} of the damaged save {} kept and {} lost{}", Count(game, "key", "No"),
+                       Count(kept - game, "other name", "no"), kept > 1 ? "were" : "was", lost,
                        salvaged.isPartial
                            ? " as far as could be counted; part of the file could not be read, so an unknown number "
                              "more may be lost"
@@ -137,7 +143,7 @@ void LoadOrSetAside(const fs::path& file, std::span<const std::string_view> game
     // Read from the bytes that were copied aside, as they stand, no journal played back: the salvage keeps nothing
     // that the copy lacks.
     const SalvagedPrefs salvaged = SalvageSave(folder.found().file, folder.found().wal(), gameKeys);
-    Log::Error("{}", Summary(salvaged));
+    Log::Error("{}", Summary(salvaged, gameKeys));
     folder.Build(salvaged.values);
     folder.PutInPlace();
     Load(file);

@@ -483,6 +483,11 @@ ValueRead ValueOf(const Column& column, Bytes read, std::optional<PrefValue>& va
     return ValueRead::Value;
 }
 
+// Whether the page begins as the first page of a save does.
+bool IsFirstPage(Bytes page) {
+    return std::string_view(reinterpret_cast<const char*>(page.data()), std::min(page.size(), kMagic.size())) == kMagic;
+}
+
 // What each page is to the save.
 enum class Role : uint8_t { Unknown, Free, TablePage, IndexPage, Overflow, BrokenOverflow };
 
@@ -502,8 +507,7 @@ public:
             const Bytes bytes = _image.Page(page);
             // A page of ours is read wherever it lies, in the first page's place too when it begins as one; the first
             // page itself, which holds the schema after the file's header, is not a page of the table's.
-            if (bytes.empty() || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) == kMagic ||
-                (page == 1 && !IsPageType(bytes[0]))) {
+            if (bytes.empty() || IsFirstPage(bytes) || (page == 1 && !IsPageType(bytes[0]))) {
                 continue;
             }
             _btrees[page] = ReadPageByShape(bytes, _image.usable, _image.count());
@@ -652,8 +656,9 @@ private:
         uint32_t next = *BigEndian(page, cell.payloadAt + local, 4);
         bool isWhole = true;
         while (left > 0) {
-            // Never a page of a tree, a free page, or one that another chain holds.
-            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown) {
+            // Never a page of a tree, the first page wherever it lies, a free page, or one that another chain holds.
+            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown ||
+                IsFirstPage(_image.Page(next))) {
                 isWhole = false;
                 break;
             }

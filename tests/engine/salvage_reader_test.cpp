@@ -420,35 +420,43 @@ TEST_F(SaveReader, ReadsASoundLeafBetweenTwoZeroedStretches) {
     EXPECT_TRUE(salvaged.isPartial);
 }
 
-// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, whose rowids a
-// sound leaf of the table holds, even with a live leaf zeroed.
+// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, even with the
+// live leaf zeroed whose rowids reach over theirs, in the middle of the table or past its last row.
 TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
-    PrefTable written = MakeSave(File(), 8000);
-    {
-        SaveFile db(File());
-        db.Run("PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE rowid BETWEEN 1000 AND 5999");
-    }
-    std::erase_if(written, [](const auto& entry) {
-        const int row = std::stoi(entry.first.substr(4));
-        return row >= 999 && row <= 5998;
-    });
-    const std::string sound = Bytes();
-    ASSERT_GT(static_cast<unsigned char>(sound[38]) << 8 | static_cast<unsigned char>(sound[39]), 40);
-    EXPECT_EQ(Salvage(sound).values, written);
-    std::string bytes = sound;
-    const int leaf = PagesOf(File(), "prefs", "leaf")[3];
-    PrefTable kept = written;
-    for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
-    ZeroPage(bytes, leaf);
-    EXPECT_EQ(Salvage(bytes).values, kept);
+    for (const auto& [first, last] : {std::pair{1000, 5999}, std::pair{6000, 8000}}) {
+        SCOPED_TRACE(fmt::format("rowids {} to {} deleted", first, last));
+        fs::remove(File());
+        PrefTable written = MakeSave(File(), 8000);
+        SaveFile(File()).Run(
+            fmt::format("PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE rowid BETWEEN {} AND {}", first, last));
+        std::erase_if(written, [&](const auto& entry) {
+            const int rowid = std::stoi(entry.first.substr(4)) + 1;
+            return rowid >= first && rowid <= last;
+        });
+        const std::string sound = Bytes();
+        ASSERT_GT(static_cast<unsigned char>(sound[38]) << 8 | static_cast<unsigned char>(sound[39]), 40);
+        EXPECT_EQ(Salvage(sound).values, written);
+        // The leaf of the first row past the deleted ones, or the last leaf when none is past them.
+        const std::vector<int> leaves = PagesOf(File(), "prefs", "leaf");
+        const int leaf = last == 8000 ? leaves.back() : PageHolding(sound, leaves, KeyOf(last));
+        ASSERT_NE(leaf, 0);
+        std::string bytes = sound;
+        PrefTable kept = written;
+        for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
+        ZeroPage(bytes, leaf);
+        const SalvagedPrefs salvaged = Salvage(bytes);
+        ExpectOnlyWrittenValues(salvaged, kept);
+        ExpectEveryKeyKept(salvaged.values, kept);
 
-    // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which are
-    // read wherever they lie: every live row is kept, and a deleted row only with the value it was written with.
-    std::string lostList = sound;
-    lostList.replace(32, 8, 8, '\0');
-    const SalvagedPrefs unlisted = Salvage(lostList);
-    for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
-    for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
+        // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which
+        // are read wherever they lie: every live row is kept, and a deleted row only with the value it was written
+        // with.
+        std::string lostList = sound;
+        lostList.replace(32, 8, 8, '\0');
+        const SalvagedPrefs unlisted = Salvage(lostList);
+        for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
+        for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
+    }
 }
 
 // The game's own writes zero what they free, so that a damaged freelist hides nothing either.
@@ -551,10 +559,14 @@ struct FreedSave {
     SaveLayout layout;
     int trunk = 0;
     std::vector<int> freePages;
+    // A leaf of deleted rows as it was before the delete.
+    std::string deletedLeaf;
 };
 
 FreedSave RowsAfterADelete(const fs::path& file) {
     FreedSave save{.written = MakeSave(file, 3000)};
+    const int deletedLeaf = PageHolding(ReadFile(file).value(), LayoutOf(file).leaves, KeyOf(1500));
+    save.deletedLeaf = ReadFile(file).value().substr(PageAt(deletedLeaf), kPageSize);
     SaveFile(file).Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
     std::erase_if(save.written, [](const auto& entry) {
         const int row = std::stoi(entry.first.substr(4));
@@ -616,6 +628,22 @@ TEST_P(PagesMoved, KeepsEveryRowThatReadsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(SaveReader, PagesMoved, ::testing::ValuesIn(kPagesMoved),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One free page that holds rows is read, as it may be a live leaf that damage moved there, but a row whose rowid a
+// sound leaf of the table holds is a deleted one: here a leaf of deleted rows, as a writer that leaves freed pages as
+// they were would free it, on a page of the freelist.
+TEST_F(SaveReader, BringsBackNoDeletedRowFromOneFreePage) {
+    const FreedSave save = RowsAfterADelete(File());
+    std::string bytes = Bytes();
+    bytes.replace(PageAt(save.freePages[2]), kPageSize, save.deletedLeaf);
+    ASSERT_NE(bytes.find(KeyOf(1500)), std::string::npos);
+    PrefTable kept = save.written;
+    for (const std::string& key : KeysOnPage(bytes, save.layout.leaves[0], kept)) kept.erase(key);
+    ZeroPage(bytes, save.layout.leaves[0]);
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    ExpectOnlyWrittenValues(salvaged, kept);
+    ExpectEveryKeyKept(salvaged.values, kept);
+}
 
 // Rows on the pages that the table's tree reaches are told from those on pages that it does not.
 TEST_F(SaveReader, TellsTheRowsThatTheTablesTreeReaches) {

@@ -201,15 +201,13 @@ std::string KeyOf(int row) {
     return fmt::format("row_{:06}", row);
 }
 
-// Writes `rows` keys through SQLite; `sql` runs first (a journal mode, say).
-PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") {
+// Writes the keys of rows `first` to `end` through SQLite, in one transaction.
+PrefTable AddRows(SaveFile& db, int first, int end) {
     PrefTable values;
-    SaveFile db(file);
-    if (!sql.empty()) db.Run(sql);
-    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
+    db.Run("BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db.get(), "INSERT INTO prefs VALUES(?1, ?2)", -1, &insert, nullptr);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first; row < end; ++row) {
         const std::string key = KeyOf(row);
         const PrefValue value = ValueOf(row);
         sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -225,6 +223,14 @@ PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") 
     sqlite3_finalize(insert);
     db.Run("COMMIT");
     return values;
+}
+
+// Writes `rows` keys through SQLite; `sql` runs first (a journal mode, say).
+PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") {
+    SaveFile db(file);
+    if (!sql.empty()) db.Run(sql);
+    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    return AddRows(db, 0, rows);
 }
 
 SalvagedPrefs Salvage(std::string_view bytes, std::string_view wal = "") {
@@ -552,8 +558,9 @@ void ExpectEveryKeyKeptAsWritten(const SalvagedPrefs& salvaged, const PrefTable&
     ExpectEveryKeyKept(salvaged.values, written);
 }
 
-// The game's saves free pages with secure delete on, so that a freed page holds zeros. The pages of the table,
-// the index and the freelist of the save of `RowsAfterADelete`.
+// The game's saves free pages with secure delete on, so that a freed page holds zeros; a trunk page of the freelist
+// keeps the numbers of the pages that later writes took from it. The pages of the table, the index and the freelist
+// of the save of `RowsAfterADelete`.
 struct FreedSave {
     PrefTable written;
     SaveLayout layout;
@@ -567,7 +574,11 @@ FreedSave RowsAfterADelete(const fs::path& file) {
     FreedSave save{.written = MakeSave(file, 3000)};
     const int deletedLeaf = PageHolding(ReadFile(file).value(), LayoutOf(file).leaves, KeyOf(1500));
     save.deletedLeaf = ReadFile(file).value().substr(PageAt(deletedLeaf), kPageSize);
-    SaveFile(file).Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
+    {
+        SaveFile db(file);
+        db.Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
+        save.written.merge(AddRows(db, 3000, 3300));
+    }
     std::erase_if(save.written, [](const auto& entry) {
         const int row = std::stoi(entry.first.substr(4));
         return row >= 1000 && row < 2000;
@@ -575,6 +586,9 @@ FreedSave RowsAfterADelete(const fs::path& file) {
     save.layout = LayoutOf(file);
     const std::string bytes = ReadFile(file).value();
     save.trunk = static_cast<int>(WordAt(bytes, 32));
+    // The rows saved after the delete took pages from the trunk, which keeps their numbers past its list.
+    const std::string_view trunk(bytes.data() + PageAt(save.trunk), kPageSize);
+    EXPECT_NE(trunk.find_first_not_of('\0', 8 + 4 * WordAt(bytes, PageAt(save.trunk) + 4)), std::string_view::npos);
     for (uint32_t i = 0; i < WordAt(bytes, PageAt(save.trunk) + 4); ++i) {
         save.freePages.push_back(static_cast<int>(WordAt(bytes, PageAt(save.trunk) + 8 + 4 * i)));
     }

@@ -562,8 +562,9 @@ public:
         if (tableRoot) WalkTree(*tableRoot, true, live);
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live) && IsNoPagesChild(*indexRoot);
         // The game's writes zero the pages they free, and a sound save whose free pages hold anything else is
-        // vacuumed at launch. More than one free page that holds anything is the mark of another writer, whose free
-        // pages hold deleted rows; one alone may be a live leaf that damage moved there or named there.
+        // vacuumed at launch. More than one leaf page of the freelist that holds anything is the mark of another
+        // writer, whose free pages hold deleted rows; one alone may be a live leaf that damage moved there or named
+        // there.
         const std::optional<size_t> freeHolding = MarkFreePages(live);
         const bool isFreeRead = !freeHolding || *freeHolding <= 1;
         if (isTableRootTrue) ReachTable(*tableRoot);
@@ -655,8 +656,8 @@ private:
 
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
     // use whatever a damaged freelist says. Answers, when the list reads whole to its end (every page in the file,
-    // none twice, none that a tree reaches, as many as the header counts), how many of its pages hold anything but
-    // zeros: on a trunk page, past the numbers of its leaves.
+    // none twice, none that a tree reaches, as many as the header counts), how many of its leaf pages hold anything
+    // but zeros. A trunk page tells nothing: past its list it keeps the numbers of the pages taken from it.
     std::optional<size_t> MarkFreePages(const std::vector<bool>& live) {
         const Bytes first = _image.Page(1);
         const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
@@ -665,7 +666,7 @@ private:
         std::vector<bool> seen(_image.pages.size());
         bool isSound = true;
         size_t holding = 0;
-        const auto mark = [&](uint32_t page, size_t listEnd) {
+        const auto mark = [&](uint32_t page, bool isTrunk) {
             if (!_image.Has(page) || page < 2 || live[page] || seen[page]) {
                 isSound = false;
                 if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
@@ -673,8 +674,8 @@ private:
             }
             seen[page] = true;
             _roles[page] = Role::Free;
-            const Bytes rest = _image.Page(page).first(_image.usable).subspan(listEnd);
-            holding += std::ranges::any_of(rest, [](uint8_t byte) { return byte != 0; });
+            holding += !isTrunk && std::ranges::any_of(_image.Page(page).first(_image.usable),
+                                                       [](uint8_t byte) { return byte != 0; });
         };
         uint64_t counted = 0;
         for (uint32_t trunk = *firstTrunk; trunk != 0;) {
@@ -683,8 +684,8 @@ private:
             const uint32_t leaves = *BigEndian(page, 4, 4);
             counted += 1 + uint64_t{leaves};
             if (leaves > _image.usable / 4 - 2 || counted > *total) return std::nullopt;
-            mark(trunk, 8 + 4 * size_t{leaves});
-            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4), 0);
+            mark(trunk, true);
+            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4), false);
             trunk = *BigEndian(page, 0, 4);
         }
         return isSound && counted == *total ? std::optional(holding) : std::nullopt;

@@ -246,9 +246,10 @@ std::vector<int> PagesOf(const fs::path& file, const char* tree, const char* typ
     return pages;
 }
 
-// The keys whose names the page holds.
+// The keys whose names the page holds; none when the bytes end before it.
 std::vector<std::string> KeysOnPage(const std::string& bytes, int page, const PrefTable& written) {
-    const std::string_view held(bytes.data() + (page - 1) * kPageSize, kPageSize);
+    const size_t start = static_cast<size_t>(page - 1) * kPageSize;
+    const std::string_view held = start < bytes.size() ? std::string_view(bytes).substr(start, kPageSize) : "";
     std::vector<std::string> keys;
     for (const auto& [key, value] : written) {
         if (held.find(key) != std::string_view::npos) keys.push_back(key);

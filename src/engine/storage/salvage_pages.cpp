@@ -343,8 +343,8 @@ std::optional<BtreePage> ReadPageByShape(Bytes page, uint32_t usable, uint32_t p
 }
 
 // Whether the page begins as a b-tree page of its size does, by its header and cell pointers alone: a type, a cell
-// count whose pointers fit, each pointer past them and within the page, and one past its first half, as those of a
-// page of this size are (cells fill a page from its end).
+// count whose pointers fit, each pointer (its bits within the page, as they are read) past them, and one past the
+// page's first half, as those of a page of this size are (cells fill a page from its end).
 bool LooksLikeBtreePage(Bytes page, size_t headerAt) {
     if (headerAt >= page.size() || !IsPageType(page[headerAt])) return false;
     const size_t pointersAt = headerAt + (IsLeaf(page[headerAt]) ? 8 : 12);

@@ -54,7 +54,7 @@ struct Frame {
     int number = 0;
     Mode world = Mode::Park;
     Image picture;
-    // The windows of the state: a screen on its way in or out is listed before or after it is seen whole.
+    // The windows of the state: a screen on its way out is listed after it is seen whole.
     std::set<std::string, std::less<>> windows;
     // The visible nodes, where the frame lays them out.
     Json nodes;

@@ -181,23 +181,11 @@ TEST(PlayPark, EveryPadAndPileOfTheWholeParkCanBeWalkedTo) {
     const auto placeOf = [](const Json& object) {
         return fmt::format("{} {}", object["position"][0].AsFloat(), object["position"][2].AsFloat());
     };
-    // A hire pad or upgrade post that the ring at the avatar's feet touches on the way opens its offer: decline it,
-    // and walk on.
-    const auto walkTo = [&](const std::string& place) {
-        for (int tries = 0; tries < 6; ++tries) {
-            if (!game.Try("walk " + place).Has("error")) return true;
-            // Above the root and the park's screen.
-            Json::Items offers = game.State()["windows"].items();
-            if (offers.size() <= 2) return false;
-            for (auto offer = offers.rbegin(); offer != offers.rend() - 2; ++offer)
-                game.Do("close {}", offer->AsString());
-        }
-        return false;
-    };
     for (std::set<std::string> paid;;) {
         const Json::Items pads = game.Find("SlotUnlockerProbe");
-        const auto pad = std::ranges::find_if(
-            pads, [&](const Json& each) { return each["active"].AsBool() && walkTo(placeOf(each)); });
+        const auto pad = std::ranges::find_if(pads, [&](const Json& each) {
+            return each["active"].AsBool() && !game.Try("walk " + placeOf(each)).Has("error");
+        });
         if (pad == pads.end()) break;
         ASSERT_TRUE(paid.insert(placeOf(*pad)).second) << "the pad at " << placeOf(*pad) << " took no payment";
         game.Wait(3);
@@ -205,9 +193,7 @@ TEST(PlayPark, EveryPadAndPileOfTheWholeParkCanBeWalkedTo) {
     EXPECT_EQ(CountActive(game, "SlotUnlockerProbe"), 0);
     EXPECT_THAT(SlotsShowing(game, "_objHost"), ::testing::Contains(1301));
     for (const Json& pile : game.Find("MoneyMatrix")) {
-        if (pile["active"].AsBool()) {
-            EXPECT_TRUE(walkTo(placeOf(pile))) << placeOf(pile);
-        }
+        if (pile["active"].AsBool()) Visit(game, placeOf(pile), 0);
     }
     EXPECT_EQ(game.State()["errors"], 0);
 }

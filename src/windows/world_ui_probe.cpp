@@ -14,6 +14,11 @@ ui::Panel* ZenkWorldUIProbe::ui() {
     return _ui;
 }
 
+void ZenkWorldUIProbe::Validate() const {
+    Require(_worldWidth >= 0, "a width is not negative");
+    Require(_worldWidth == 0 || _useGlobalAlign, "only a widget that takes the object's pose can be given a width");
+}
+
 void ZenkWorldUIProbe::OnUpdateSource(std::span<const std::string> data) {
     if (_hasStarted || _ui || data.size() < 3) return;
     packageName = data[0];
@@ -41,6 +46,8 @@ void ZenkWorldUIProbe::CreateUI() {
     _ui = stage->CreateUI(packageName, componentName, Position());
     if (!_ui) return;
     if (_syncLayer) SyncLayer();
+    const float itemWidth = _ui->size().x * _ui->scale().x * stage->metresPerUnit();
+    if (_worldWidth > 0 && itemWidth > 0) _fit = _worldWidth / itemWidth;
     if (_useGlobalAlign) {
         Align2Global();
     } else {
@@ -52,7 +59,7 @@ void ZenkWorldUIProbe::CreateUI() {
 }
 
 void ZenkWorldUIProbe::Align2Global() {
-    if (_ui) _ui->worldPose = ui::WorldPose{Position(), object()->Rotation(), object()->LocalScale()};
+    if (_ui) _ui->worldPose = ui::WorldPose{Position(), object()->Rotation(), object()->LocalScale() * _fit};
 }
 
 void ZenkWorldUIProbe::SetUIVisible(bool value) {

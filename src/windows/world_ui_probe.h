@@ -27,8 +27,9 @@ public:
     void OnUpdateSource(std::span<const std::string> data);
 
     void Describe(Fields& fields) override {
-        FIELDS(componentName, packageName, _useGlobalAlign, _sortingOrder, _syncLayer);
+        FIELDS(componentName, packageName, _useGlobalAlign, _sortingOrder, _syncLayer, _worldWidth);
     }
+    void Validate() const override;
     void OnStart() override;
     void OnEnable() override { SetUIVisible(true); }
     void OnDisable() override { SetUIVisible(false); }
@@ -45,8 +46,13 @@ protected:
     bool _useGlobalAlign = false;
     int _sortingOrder = 0;
     bool _syncLayer = false;
+    // Metres across, so that what stands on the widget can take its size from the same number; 0 keeps the size that
+    // the item is laid out at.
+    float _worldWidth = 0;
 
 private:
+    // What the object's scale is multiplied by to give the widget its width.
+    float _fit = 1;
     bool _hasStarted = false;
     bool _hasDestory = false;
 };

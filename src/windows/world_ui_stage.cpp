@@ -56,6 +56,10 @@ Vec3 ZenkWorldUIStageBase::WorldPos2Local(Vec3 pos) const {
     return _panel->WorldToRoot(pos) * Vec3(1, -1, 1);
 }
 
+float ZenkWorldUIStageBase::metresPerUnit() const {
+    return _panel->metresPerUnit * _panel->object()->WorldScale().x;
+}
+
 void ZenkWorldUIStageBase::CleanStageBeforeLoadScene() {
     if (_root) _root->DisposeChildren();
 }

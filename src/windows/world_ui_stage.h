@@ -20,6 +20,8 @@ public:
     void SyncPos(ui::Node* widget, Vec3 worldPos) const;
     // Into the root's coordinates, where y points down.
     Vec3 WorldPos2Local(Vec3 pos) const;
+    // How long one layout unit of a widget is in the world.
+    float metresPerUnit() const;
     void CleanStageBeforeLoadScene();
 
     void Validate() const override;

@@ -198,5 +198,60 @@ TEST(PlayPark, EveryPadAndPileOfTheWholeParkCanBeWalkedTo) {
     EXPECT_EQ(game.State()["errors"], 0);
 }
 
+// The radius of the ring drawn at the avatar's feet, and of the region pad's disc: both are models, which `find` does
+// not report. The widgets' widths it does.
+constexpr float kAvatarRing = 0.85f;
+constexpr float kRegionPadRadius = 1.75f;
+
+// The drawn radius of the widget lying nearest a place on the ground.
+float DrawnRadiusAt(Game& game, float x, float z) {
+    float radius = 0, nearest = 1e9f;
+    for (const Json& probe : game.Find("ZenkWorldUIProbe")) {
+        const float distance = std::hypot(probe["position"][0].AsFloat() - x, probe["position"][2].AsFloat() - z);
+        if (!probe["active"].AsBool() || distance >= nearest) continue;
+        nearest = distance;
+        radius = probe["fields"]["_worldWidth"].AsFloat() / 2;
+    }
+    return radius;
+}
+
+// Stands the avatar south of a pad (west of the stop), at the distance where the rings touch plus `beyond`.
+Json StandBy(Game& game, float x, float z, float touching, float beyond, bool fromWest = false) {
+    const float away = touching + beyond;
+    return Visit(game, fromWest ? fmt::format("{} {}", x - away, z) : fmt::format("{} {}", x, z - away), 2);
+}
+
+TEST(PlayPark, APadOrTheStopRespondsJustWhileTheRingAtTheFeetTouchesItsDisc) {
+    constexpr float kMargin = 0.1f;
+    Game game;
+    SkipTutorial(game);
+    game.Set("island_star_cnt", 30);
+    Enter(game);
+    const Json regionPad = game.Find("RegionSlotUnlockerProbe").at(0);
+    ASSERT_TRUE(regionPad["active"].AsBool());
+    const float rx = regionPad["position"][0].AsFloat(), rz = regionPad["position"][2].AsFloat();
+    EXPECT_EQ(StandBy(game, rx, rz, kRegionPadRadius + kAvatarRing, kMargin)["stars"], 30) << "apart: nothing is paid";
+    EXPECT_EQ(StandBy(game, rx, rz, kRegionPadRadius + kAvatarRing, -kMargin)["stars"], 0) << "touching: all is paid";
+
+    game.Quit();
+    SaveOpenSlots(game, {1, 101});
+    Enter(game);
+    const Json::Items pads = game.Find("SlotUnlockerProbe");
+    const auto pad =
+        std::ranges::find_if(pads, [](const Json& each) { return each["active"].AsBool() && each["name"] == "Pad"; });
+    const float px = (*pad)["position"][0].AsFloat(), pz = (*pad)["position"][2].AsFloat();
+    const float padRadius = DrawnRadiusAt(game, px, pz);
+    ASSERT_GT(padRadius, 1);
+    EXPECT_EQ(StandBy(game, px, pz, padRadius + kAvatarRing, kMargin)["money"], "100");
+    EXPECT_NE(StandBy(game, px, pz, padRadius + kAvatarRing, -kMargin)["money"], "100");
+
+    const Json stop = game.Find("BusSchedule").at(0);
+    const float sx = stop["position"][0].AsFloat(), sz = stop["position"][2].AsFloat();
+    const float stopRadius = DrawnRadiusAt(game, sx, sz);
+    ASSERT_GT(stopRadius, 1);
+    EXPECT_EQ(StandBy(game, sx, sz, stopRadius + kAvatarRing, kMargin, true)["mode"], "IDLE");
+    EXPECT_EQ(StandBy(game, sx, sz, stopRadius + kAvatarRing, -kMargin, true)["mode"], "BUS");
+}
+
 }  // namespace
 }  // namespace quindle::park

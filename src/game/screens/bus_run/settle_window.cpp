@@ -22,7 +22,8 @@
 namespace quindle {
 namespace {
 
-constexpr float kShowDelay = 0.2f;
+// The window is whole from its first frame; its bills and the questions after it wait this long.
+constexpr float kCelebrateDelay = 0.2f;
 constexpr int kPageStarsAndBus = 2;
 constexpr int kBoughtAtSettle = 0;
 constexpr int kGemPrice = BusParkModel::AD_TO_GEM;
@@ -45,7 +46,6 @@ void SettleWindow::InitModel() {
 }
 
 void SettleWindow::InitView() {
-    skin()->SetVisible(false);
     const auto setUpOffer = [](auto& offer) {
         offer.btnUseGem->txtCnt->SetText(std::to_string(kGemPrice));
         offer.ctrlType->SetPage(!BusParkModel::inst()->showGemOnAdBtn());
@@ -53,7 +53,8 @@ void SettleWindow::InitView() {
     setUpOffer(*skin()->frmBus);
     setUpOffer(*skin()->frmAward);
     skin()->ctrlType->SetPage(kPageStarsAndBus);
-    After(kShowDelay, {this, &SettleWindow::DelayedShow});
+    ShowOffers();
+    After(kCelebrateDelay, {this, &SettleWindow::Celebrate});
 }
 
 void SettleWindow::InitControl() {
@@ -73,9 +74,7 @@ void SettleWindow::InitControl() {
     SoundTool::inst()->StopBGM();
 }
 
-void SettleWindow::DelayedShow() {
-    skin()->SetVisible(true);
-
+void SettleWindow::ShowOffers() {
     auto& bus = *skin()->frmBus;
     bus.comPreviewer->ShowLevelUnlock(_level);
     bus.ctrlState->SetPage(UIPreviewBusCom::GetCarUnlockRatio(_level) == 1);
@@ -84,7 +83,9 @@ void SettleWindow::DelayedShow() {
     award.comPreviewer->ShowLevelUnlock(_level);
     award.ctrlState->SetPage(0);
     award.txtMoney->SetText(FormatToKMB(_awardMoney));
+}
 
+void SettleWindow::Celebrate() {
     // The bills belong to this window, and end with it unless they fall on over the park.
     UIZenkSettleEffect::PlayOver({skin()->gpPosA, skin()->gpPosB}, this);
     ZenkReviewManager::inst()->TryShowReview();

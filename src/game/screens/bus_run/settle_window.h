@@ -17,7 +17,8 @@ private:
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
-    void DelayedShow();
+    void ShowOffers();
+    void Celebrate();
 
     void TakeStars();
     void TakeStarsToPark();

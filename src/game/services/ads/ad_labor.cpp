@@ -48,9 +48,16 @@ void AdLabor::CheckShowBanner() {
     if (IsNoAd()) {
         bannerSlot->HideBanner();
     } else if (IsAboveGate(RmtCfg::inst()->RmtShowBannerLevel())) {
-        ZenkExectionQueue::Enqueue([] {
+        // A screen that asks as it opens has the banner beneath it in its first frame; an outside service's answer
+        // waits for the main thread.
+        const auto show = [] {
             if (bannerSlot) bannerSlot->ShowBanner();
-        });
+        };
+        if (ZenkExectionQueue::isMainThread()) {
+            show();
+        } else {
+            ZenkExectionQueue::Enqueue(show);
+        }
     }
 }
 

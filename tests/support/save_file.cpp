@@ -385,7 +385,10 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
         for (const std::string& name : asked) {
             if (!lookup) break;
             sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            if (sqlite3_step(lookup.get()) == SQLITE_ROW) indexNames.insert(name);
+            if (sqlite3_step(lookup.get()) == SQLITE_ROW) {
+                indexNames.insert(name);
+                indexRowids.emplace(name, sqlite3_column_int64(lookup.get(), 0));
+            }
             sqlite3_reset(lookup.get());
         }
     }
@@ -478,7 +481,23 @@ void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& writ
         const bool isIndexed = wrote == written.end() && first == end && vouchable.contains(value);
         // A written name whose value was damaged in a row that a read by rowid cannot reach.
         const bool isOwnUnreachedRow = wrote != written.end() && !isOwnRow && HoldsRowOf(bytes, name, value);
-        if (!isOwnRow && !isIndexed && !isOwnUnreachedRow) foreign.push_back(name);
+        // A written name whose row the index gives it, where the row's own name is unreadable, never written or one
+        // that the index holds for no row: the row's value.
+        const auto indexed = damaged.indexRowids.find(name);
+        bool isIndexedRow = false;
+        if (wrote != written.end() && indexed != damaged.indexRowids.end()) {
+            const auto [rows, rowsEnd] = damaged.rows.equal_range(indexed->second);
+            const auto [unnamed, unnamedEnd] = damaged.unnamed.equal_range(indexed->second);
+            const auto isDoubtful = [&](const std::string& own) {
+                return !written.contains(own) || !damaged.indexNames.contains(own);
+            };
+            isIndexedRow = std::any_of(rows, rowsEnd,
+                                       [&](const auto& row) {
+                                           return row.second.second == value && isDoubtful(row.second.first);
+                                       }) ||
+                           std::any_of(unnamed, unnamedEnd, [&](const auto& row) { return row.second == value; });
+        }
+        if (!isOwnRow && !isIndexed && !isOwnUnreachedRow && !isIndexedRow) foreign.push_back(name);
     }
     EXPECT_THAT(foreign, ::testing::IsEmpty()) << "kept with a value that neither was written nor is its row's";
     std::vector<std::string> dropped;

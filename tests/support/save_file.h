@@ -146,8 +146,9 @@ struct DamagedFile {
     std::multimap<int64_t, std::pair<std::string, Column>> rows;
     // The values of the rows that read but whose name is not a text.
     std::multimap<int64_t, Column> unnamed;
-    // Of `names` and the rows' names, those that the key index holds, for any rowid.
+    // Of `names` and the rows' names, those that the key index holds, for any rowid, and the rowid it gives each.
     PrefKeys indexNames;
+    std::map<std::string, int64_t, std::less<>> indexRowids;
 };
 
 // What the salvage's line in the log says was lost: a number, and whether it says that more may be.

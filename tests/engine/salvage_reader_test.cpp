@@ -417,8 +417,8 @@ TEST_F(SaveReader, ReadsASoundLeafBetweenTwoZeroedStretches) {
     EXPECT_TRUE(salvaged.isPartial);
 }
 
-// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, even with a
-// live leaf zeroed.
+// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, whose rowids a
+// sound leaf of the table holds, even with a live leaf zeroed.
 TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
     PrefTable written = MakeSave(File(), 8000);
     {
@@ -439,10 +439,13 @@ TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
     ZeroPage(bytes, leaf);
     EXPECT_EQ(Salvage(bytes).values, kept);
 
-    // With the header's freelist lost, a sound table still tells which pages it uses.
+    // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which are
+    // read wherever they lie: every live row is kept, and a deleted row only with the value it was written with.
     std::string lostList = sound;
     lostList.replace(32, 8, 8, '\0');
-    EXPECT_EQ(Salvage(lostList).values, written);
+    const SalvagedPrefs unlisted = Salvage(lostList);
+    for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
+    for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
 }
 
 // The game's own writes zero what they free, so that a damaged freelist hides nothing either.

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -48,9 +49,10 @@ TEST_F(DamagedSaveFiles, IsReplacedByWhatCanBeReadAndKeptAsItWas) {
     LogCapture log;
     DataFolder::Open(Folder());
     // The index's root is gone, not its leaves: they still give key_001 its row.
-    EXPECT_EQ(log.Count("501 keys of the damaged save were kept and 0 were lost as far as could be counted; part of "
-                        "the file could not be read, so an unknown number more may be lost"),
-              1)
+    EXPECT_EQ(
+        log.Count("No key of the game and 501 other names of the damaged save were kept and 0 were lost as far "
+                  "as could be counted; part of the file could not be read, so an unknown number more may be lost"),
+        1)
         << ::testing::PrintToString(log.lines);
     EXPECT_THAT(PlayerNotices::Take(), Optional(HasSubstr("some progress may be lost")));
     EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged"}));
@@ -130,54 +132,6 @@ TEST_F(DamagedSaveFiles, WithAHotJournalKeepsTheLastWholeSave) {
     for (const auto& [key, value] : kept) EXPECT_EQ(value, save.values.at(key)) << key;
 }
 
-// Each round kills the launch at a later moment of its salvage; the next launch keeps all that was readable.
-TEST_F(DamagedSaveFiles, ALaunchKilledAtAnyMomentLosesNothing) {
-    constexpr int kRounds = 40;
-    MakeTableSave(File("prefs.db"), 3000);
-    std::string bytes = Read(File("prefs.db"));
-    ZeroPage(bytes, SaveFile(File("prefs.db")).Pages("prefs")[3].first);
-    // Left behind by some other program: no hot journal, but one that must go aside with the file.
-    const std::string journal(512, '\0');
-
-    // Killed after `life`, or left to finish.
-    const auto launch = [&](std::optional<std::chrono::microseconds> life) {
-        const pid_t child = fork();
-        if (child == 0) {
-            DataFolder::Open(Folder());
-            _exit(0);
-        }
-        if (life) {
-            std::this_thread::sleep_for(*life);
-            kill(child, SIGKILL);
-        }
-        waitpid(child, nullptr, 0);
-    };
-    const auto damage = [&] {
-        for (const std::string& name : Files()) fs::remove_all(File(name.c_str()));
-        WriteFile(File("prefs.db"), bytes);
-        WriteFile(File("prefs.db-journal"), journal);
-    };
-    damage();
-    const auto start = std::chrono::steady_clock::now();
-    launch(std::nullopt);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    const PrefTable salvaged = NewSave();
-    ASSERT_GT(salvaged.size(), 2000u);
-
-    for (int round = 0; round < kRounds; ++round) {
-        damage();
-        launch(whole * round / kRounds);
-        // Sometimes twice.
-        if (round % 3 == 0) launch(whole * (kRounds - round) / kRounds);
-        DataFolder::Open(Folder());
-        EXPECT_EQ(NewSave(), salvaged) << "round " << round;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"prefs.db", "prefs.db.damaged", "prefs.db.damaged-journal"}))
-            << "round " << round;
-        EXPECT_TRUE(Read(File("prefs.db.damaged")) == bytes);
-        EXPECT_TRUE(Read(File("prefs.db.damaged-journal")) == journal);
-    }
-}
-
 // A save whose middle leaf is zeroed, with a journal that some other program left beside it.
 TableSave MakeDamagedSave(const fs::path& file) {
     const TableSave save = MakeTableSave(file);
@@ -187,6 +141,116 @@ TableSave MakeDamagedSave(const fs::path& file) {
     WriteFile(file, bytes);
     WriteFile(file.string() + "-journal", std::string(512, '\0'));
     return save;
+}
+
+// The calls by which a launch changes what the folder holds, or makes it last.
+constexpr const char* kCallsAtRisk[] = {"openat",   "write",    "pwrite64",  "ftruncate", "fsync",  "fdatasync",
+                                        "rename",   "renameat", "renameat2", "link",      "linkat", "unlink",
+                                        "unlinkat", "mkdir",    "mkdirat",   "rmdir"};
+
+// Launches on the folder in a child that strace follows from the launch's first call and kills at its `when`th call
+// of `call`; answers whether the child was killed, and fails the test when a launch that was not killed failed.
+// Nullopt when strace cannot follow a child here.
+std::optional<bool> LaunchKilledAt(const fs::path& folder, const char* call, int when) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // Stopped until strace follows it, so that it counts every call of the launch and only those.
+        raise(SIGSTOP);
+        try {
+            DataFolder::Open(folder);
+        } catch (const StorageError&) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, WUNTRACED);
+    const std::string inject = fmt::format("{}:signal=KILL:when={}", call, when);
+    const std::string pid = std::to_string(child);
+    const pid_t tracer = fork();
+    if (tracer == 0) {
+        execlp("strace", "strace", "-qq", "-o", "/dev/null", "-e", ("trace=" + std::string(call)).c_str(), "-e",
+               ("inject=" + inject).c_str(), "-p", pid.c_str(), nullptr);
+        _exit(127);
+    }
+    // Once strace has the child, a child that goes on stops again for it before its next call.
+    const std::string about = fmt::format("/proc/{}/status", child);
+    bool isFollowed = false;
+    while (!isFollowed) {
+        std::ifstream lines(about);
+        for (std::string line; std::getline(lines, line) && !isFollowed;) {
+            isFollowed = line.starts_with("TracerPid:") && std::atoi(line.c_str() + 10) != 0;
+        }
+        if (!isFollowed && waitpid(tracer, &status, WNOHANG) == tracer) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return std::nullopt;
+        }
+        if (!isFollowed) std::this_thread::yield();
+    }
+    kill(child, SIGCONT);
+    waitpid(child, &status, 0);
+    waitpid(tracer, nullptr, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    // A launch that is not killed opens the folder.
+    EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+    return killed;
+}
+
+// Every name in the folder with what it holds.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = Read(entry.path());
+    return files;
+}
+
+// A launch killed at any call of its salvage, and sometimes the next launch too, loses nothing that the salvage of
+// an uninterrupted launch keeps, in rollback and in WAL mode: the launch after keeps it all, the damaged files stay
+// aside as found, and no folder of the salvage's is left.
+TEST_F(DamagedSaveFiles, ALaunchKilledAtAnyMomentLosesNothing) {
+    if (!LaunchKilledAt(Folder(), "exit_group", 1).value_or(false)) GTEST_SKIP() << "strace cannot follow a child here";
+    for (const bool isWal : {false, true}) {
+        SCOPED_TRACE(isWal ? "in WAL mode" : "in rollback mode");
+        for (const std::string& name : Files()) fs::remove_all(File(name.c_str()));
+        if (isWal) {
+            MakeDamagedWalSave(File("prefs.db"));
+        } else {
+            MakeDamagedSave(File("prefs.db"));
+        }
+        const std::map<std::string, std::string> damaged = FilesIn(_folder.path());
+        const auto damage = [&] {
+            for (const std::string& name : Files()) fs::remove_all(File(name.c_str()));
+            for (const auto& [name, bytes] : damaged) WriteFile(File(name.c_str()), bytes);
+        };
+        DataFolder::Open(Folder());
+        const PrefTable salvaged = NewSave();
+        ASSERT_GT(salvaged.size(), 100u);
+        const std::vector<std::string> kept = Files();
+
+        int kills = 0;
+        for (const char* call : kCallsAtRisk) {
+            for (int when = 1;; ++when) {
+                SCOPED_TRACE(fmt::format("killed at {} {}", call, when));
+                damage();
+                const std::optional<bool> killed = LaunchKilledAt(Folder(), call, when);
+                ASSERT_TRUE(killed.has_value());
+                if (!*killed) break;
+                ++kills;
+                // Sometimes the launch that finishes or undoes what the killed one left is killed too.
+                if (when % 3 == 1) LaunchKilledAt(Folder(), call, when);
+                DataFolder::Open(Folder());
+                EXPECT_EQ(NewSave(), salvaged);
+                EXPECT_EQ(Files(), kept);
+                for (const auto& [name, bytes] : damaged) {
+                    if (name.ends_with("-shm")) continue;
+                    const std::string aside = std::string(name).insert(8, ".damaged");
+                    EXPECT_TRUE(Read(File(aside.c_str())) == bytes) << aside;
+                }
+            }
+        }
+        // Every call that changes the folder is made, and killed at, more than once.
+        EXPECT_GT(kills, 50);
+    }
 }
 
 // Each entry under `folder`, links not followed, as what it is and holds.
@@ -389,26 +453,24 @@ void PrintTo(const CutShort& cut, std::ostream* out) {
     *out << cut.name;
 }
 
-class CutShortSalvage : public DamagedSaveFiles, public ::testing::WithParamInterface<CutShort> {
-protected:
-    // Goes as far as `steps` with a salvage of the save, and dies there.
-    void SalvageCutShort(int steps) {
-        const fs::path file = File("prefs.db");
-        const pid_t child = fork();
-        if (child == 0) {
-            SalvageFolder folder(file);
-            if (steps > 0) folder.SetAside();
-            if (steps > 1) folder.Build(SalvageSave(folder.found().file, folder.found().wal(), {}).values);
-            if (steps > 2) {
-                for (const char* journal : kSaveJournals) fs::remove(file.string() + journal);
-            }
-            _exit(0);
+// Goes as far as `steps` with a salvage of the save, and dies there.
+void SalvageCutShort(const fs::path& file, int steps) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SalvageFolder folder(file);
+        if (steps > 0) folder.SetAside();
+        if (steps > 1) folder.Build(SalvageSave(folder.found().file, folder.found().wal(), {}).values);
+        if (steps > 2) {
+            for (const char* journal : kSaveJournals) fs::remove(file.string() + journal);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        _exit(0);
     }
-};
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class CutShortSalvage : public DamagedSaveFiles, public ::testing::WithParamInterface<CutShort> {};
 
 // Whatever the moment, the next launch keeps all that the damaged save held, its newest rows in the WAL journal
 // included, and leaves the damaged files aside as found; a folder of the salvage's goes, one that holds anything else
@@ -424,7 +486,7 @@ TEST_P(CutShortSalvage, IsFinishedOrItsFolderRemoved) {
     for (const std::string& name : Files()) fs::remove(File(name.c_str()));
     for (const auto& [name, bytes] : damaged) WriteFile(File(name.c_str()), bytes);
 
-    SalvageCutShort(GetParam().steps);
+    SalvageCutShort(File("prefs.db"), GetParam().steps);
     const std::vector<fs::path> cut = SalvageFolders(_folder.path());
     ASSERT_EQ(cut.size(), 1u);
     if (GetParam().then) GetParam().then(_folder.path(), cut.front());
@@ -449,6 +511,132 @@ TEST_P(CutShortSalvage, IsFinishedOrItsFolderRemoved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Salvage, CutShortSalvage, ::testing::ValuesIn(kCutShort),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a launch killed as it wrote the note of a salvage's folder left of it: its first bytes, as many as `length`
+// gives of the length of the note's title.
+struct CutNote {
+    const char* name;
+    size_t (*length)(size_t title);
+};
+
+const CutNote kCutNotes[] = {
+    {"Empty", [](size_t) -> size_t { return 0; }},
+    {"OneByte", [](size_t) -> size_t { return 1; }},
+    {"HalfItsTitle", [](size_t title) { return title / 2; }},
+    {"AllButTheEndOfItsTitle", [](size_t title) { return title - 1; }},
+    {"ItsTitle", [](size_t title) { return title; }},
+    {"ItsTitleAndPartOfALine", [](size_t title) { return title + 6; }},
+};
+
+class LeftoverWithACutNote : public DamagedSaveFiles,
+                             public ::testing::WithParamInterface<std::tuple<CutNote, bool>> {};
+
+// The folder is the salvage's own and goes; a sound save stays as it is, and a damaged one is salvaged as by a launch
+// that nothing cut short.
+TEST_P(LeftoverWithACutNote, IsRemovedAndTheSaveKeptOrSalvaged) {
+    const auto& [cut, isDamaged] = GetParam();
+    const TableSave save = isDamaged ? MakeDamagedSave(File("prefs.db")) : MakeTableSave(File("prefs.db"));
+    const std::map<std::string, std::string> found = FilesIn(_folder.path());
+    PrefTable salvaged = save.values;
+    std::vector<std::string> kept = Files();
+    if (isDamaged) {
+        DataFolder::Open(Folder());
+        salvaged = NewSave();
+        kept = Files();
+        for (const std::string& name : Files()) fs::remove(File(name.c_str()));
+        for (const auto& [name, bytes] : found) WriteFile(File(name.c_str()), bytes);
+    }
+    SalvageCutShort(File("prefs.db"), 0);
+    const std::vector<fs::path> folders = SalvageFolders(_folder.path());
+    ASSERT_EQ(folders.size(), 1u);
+    // The folder holds its note alone.
+    const std::map<std::string, std::string> inside = FilesIn(folders.front());
+    ASSERT_EQ(inside.size(), 1u);
+    const auto& [name, note] = *inside.begin();
+    const size_t title = note.find('\n') + 1;
+    ASSERT_GT(note.size(), title + 6);
+    WriteFile(folders.front() / name, note.substr(0, cut.length(title)));
+
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_EQ(log.Count("is not a folder that a salvage of the game made"), 0);
+    EXPECT_EQ(NewSave(), salvaged);
+    EXPECT_EQ(Files(), kept);
+    if (isDamaged) {
+        EXPECT_TRUE(Read(File("prefs.db.damaged")) == found.at("prefs.db"));
+    } else {
+        EXPECT_EQ(FilesIn(_folder.path()), found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverWithACutNote,
+                         ::testing::Combine(::testing::ValuesIn(kCutNotes), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BesideADamagedSave" : "BesideASoundSave");
+                         });
+
+// What befell the new save that a launch killed as it put it in place left.
+struct SpoiledSave {
+    const char* name;
+    void (*spoil)(std::string& bytes);
+};
+
+const SpoiledSave kSpoiledSaves[] = {
+    {"Emptied", [](std::string& bytes) { bytes.clear(); }},
+    {"Halved", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+    {"OneByteOfAValueChanged", [](std::string& bytes) { bytes[bytes.find(std::string(40, 'a')) + 20] = 'b'; }},
+};
+
+void PrintTo(const SpoiledSave& spoiled, std::ostream* out) {
+    *out << spoiled.name;
+}
+
+class LeftoverWithASpoiledSave : public DamagedSaveFiles, public ::testing::WithParamInterface<SpoiledSave> {};
+
+// Killed as it was about to rename its new save over the damaged one, whose journals had gone already: a new save
+// that no longer holds what was written to it is not put in place, and the damaged save, with the newest rows of its
+// WAL journal, is salvaged again from its files as they were found.
+TEST_P(LeftoverWithASpoiledSave, IsNotPutInPlaceAndTheDamagedSaveIsSalvagedAgain) {
+    const PrefTable written = MakeDamagedWalSave(File("prefs.db"));
+    const std::map<std::string, std::string> damaged = FilesIn(_folder.path());
+    ASSERT_TRUE(damaged.contains("prefs.db-wal"));
+    DataFolder::Open(Folder());
+    const PrefTable salvaged = NewSave();
+    ASSERT_EQ(salvaged.at("key_199"), PrefValue("newer"));
+    const std::vector<std::string> kept = Files();
+    for (const std::string& name : Files()) fs::remove(File(name.c_str()));
+    for (const auto& [name, bytes] : damaged) WriteFile(File(name.c_str()), bytes);
+
+    SalvageCutShort(File("prefs.db"), 3);
+    const std::vector<fs::path> folders = SalvageFolders(_folder.path());
+    ASSERT_EQ(folders.size(), 1u);
+    int spoiled = 0;
+    for (auto [name, bytes] : FilesIn(folders.front())) {
+        if (!bytes.starts_with("SQLite format 3")) continue;
+        GetParam().spoil(bytes);
+        WriteFile(folders.front() / name, bytes);
+        ++spoiled;
+    }
+    ASSERT_EQ(spoiled, 1);
+
+    LogCapture log;
+    DataFolder::Open(Folder());
+    EXPECT_EQ(log.Count("had built is not whole; the damaged save is salvaged again"), 1);
+    const PrefTable now = NewSave();
+    EXPECT_EQ(now, salvaged);
+    for (const auto& [key, value] : now) {
+        EXPECT_TRUE(written.contains(key) && written.at(key) == value) << key;
+    }
+    EXPECT_EQ(Files(), kept);
+    for (const auto& [name, bytes] : damaged) {
+        if (name.ends_with("-shm")) continue;
+        const std::string aside = std::string(name).insert(8, ".damaged");
+        EXPECT_TRUE(Read(File(aside.c_str())) == bytes) << aside;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvage, LeftoverWithASpoiledSave, ::testing::ValuesIn(kSpoiledSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `body` in a child with the folder on a disk of its own with `free` bytes left; false when the system does

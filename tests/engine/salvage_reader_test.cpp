@@ -317,15 +317,44 @@ TEST_F(SaveReader, ReadsTheNewestRowsOfASaveInWalMode) {
     const SalvagedPrefs salvaged = Salvage(Bytes(), wal);
     EXPECT_EQ(salvaged.values, written);
     EXPECT_FALSE(salvaged.isPartial);
+}
 
-    // A damaged frame of the first transaction: the rest of the journal cannot be trusted, and sound-looking frames
-    // follow it. Only what the file holds is kept.
-    std::string damaged = wal;
-    damaged[32 + 24 + 100] ^= 0x01;
-    const SalvagedPrefs cut = Salvage(Bytes(), damaged);
-    EXPECT_TRUE(cut.isPartial);
-    EXPECT_EQ(cut.values.at("row_000007"), ValueOf(7));
-    EXPECT_FALSE(cut.values.contains("late"));
+// One frame damaged in front of forty later transactions: the checksums of the frames after it still chain on from
+// the one that it stores, so that only what it alone held is lost, and the count says that more may be.
+TEST_F(SaveReader, ReadsPastADamagedFrameOfTheJournal) {
+    const PrefTable written = MakeSave(File(), 600, "PRAGMA journal_mode=WAL");
+    PrefTable newest = written;
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (int row = 0; row < 600; row += 600 / 41) {
+            db.Run(fmt::format("UPDATE prefs SET value = 'newer {}' WHERE key = '{}'", row, KeyOf(row)));
+            newest[KeyOf(row)] = fmt::format("newer {}", row);
+        }
+    }
+    const std::string file = Bytes();
+    const std::string wal = ReadFile(File().string() + "-wal").value();
+    ASSERT_EQ(Salvage(file, wal).values, newest);
+    constexpr size_t kFrame = 24 + kPageSize;
+    for (const size_t at : {size_t{24 + 100}, size_t{16}, size_t{8}, size_t{0}}) {
+        for (const int frame : {0, 5}) {
+            std::string damaged = wal;
+            damaged[32 + frame * kFrame + at] ^= 0x04;
+            const SalvagedPrefs cut = Salvage(file, damaged);
+            EXPECT_TRUE(cut.isPartial);
+            // The damaged frame's page is as the file or an earlier frame held it, unless a later frame wrote it anew.
+            const uint32_t page = static_cast<uint8_t>(wal[32 + frame * kFrame + 3]) |
+                                  static_cast<uint8_t>(wal[32 + frame * kFrame + 2]) << 8;
+            const std::vector<std::string> mayBeOlder = KeysOnPage(file, static_cast<int>(page), written);
+            for (const auto& [key, value] : newest) {
+                const bool isOlder = std::ranges::find(mayBeOlder, key) != mayBeOlder.end();
+                EXPECT_TRUE(cut.values.contains(key) &&
+                            (cut.values.at(key) == value || (isOlder && cut.values.at(key) == written.at(key))))
+                    << key << " with byte " << at << " of frame " << frame << " damaged";
+            }
+        }
+    }
 }
 
 // Every length of a journal up to a little more than its header, cut from a sound one and from one that reads only

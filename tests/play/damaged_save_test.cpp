@@ -265,8 +265,10 @@ TEST(DamagedTable, ANameDamagedInItsRowKeepsItsValue) {
     FlipInTable(game.folder() / "prefs.db", "coin_cnt_big", 3 * 8 + 2);
     EXPECT_EQ(game.Pref("coin_cnt_big"), AsJson(sound.at("coin_cnt_big")));
     const std::string log = game.Do("log").Dump();
-    EXPECT_THAT(log, testing::HasSubstr(
-                         fmt::format("{} keys of the damaged save were kept and none was lost", sound.size() + 1)));
+    // The damaged name is kept too, but it is none of the game's keys.
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format(
+                         "{} keys of the game and 1 other name of the damaged save were kept and none was lost",
+                         sound.size())));
     game.Kill();
     PrefTable expected = sound;
     expected.emplace("coij_cnt_big", sound.at("coin_cnt_big"));

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <ranges>
 #include <stdexcept>
 #include <vector>
@@ -25,14 +28,18 @@ constexpr std::string_view kFolderMark = ".salvage-";
 constexpr size_t kUniqueLetters = 6;
 
 // The names inside the folder, and nothing else. The note of what the damaged files held is written first and removed
-// last. The new save is built under one name and renamed to the other once whole. The copies aside are written there
-// and then moved out.
+// last; it is written whole under a name of its own and renamed into place, so that a note in place is always whole.
+// The new save is built under one name and renamed to the other once whole. The copies aside are written there and
+// then moved out.
 constexpr const char* kNote = "built-from";
+constexpr const char* kNoteBeingWritten = "built-from.new";
 constexpr const char* kBuilding = "new.db";
 constexpr const char* kBuilt = "salvaged.db";
 constexpr const char* kCopy = "copy";
 // The first line of the note.
 constexpr std::string_view kNoteTitle = "A salvage of a damaged save of Bus Quindle\n";
+// The first word of the note's line about the new save, written once it is built.
+constexpr std::string_view kBuiltLine = "built ";
 
 // Every name of the folder's, the note last.
 std::vector<std::string> OurNames() {
@@ -41,6 +48,7 @@ std::vector<std::string> OurNames() {
         names.push_back(kBuilding + std::string(journal));
         names.push_back(kCopy + std::string(journal));
     }
+    names.push_back(kNoteBeingWritten);
     names.push_back(kNote);
     return names;
 }
@@ -149,21 +157,133 @@ std::string Note(const DamagedFiles& files) {
     return note;
 }
 
+// The note's line about a new save that holds `values`: how many keys, and the digest of each key with its value, in
+// the order of the keys, each part after its length so that no two tables read alike.
+std::string BuiltLine(const PrefTable& values) {
+    std::string all;
+    for (const auto& [key, value] : values) {
+        const std::string held = std::visit(
+            [](const auto& kept) {
+                using Kept = std::decay_t<decltype(kept)>;
+                if constexpr (std::is_same_v<Kept, int64_t>) return fmt::format("i{}", kept);
+                if constexpr (std::is_same_v<Kept, double>)
+                    return fmt::format("r{:016x}", std::bit_cast<uint64_t>(kept));
+                if constexpr (std::is_same_v<Kept, std::string>) return "t" + kept;
+            },
+            value);
+        all += fmt::format("{}:{}{}:{}", key.size(), key, held.size(), held);
+    }
+    return fmt::format("{}{} {}", kBuiltLine, values.size(), Digest(all));
+}
+
+// A note as read back: the lines after its title, and the line about the new save when it was built.
+struct Noted {
+    std::vector<std::string> lines;
+    std::optional<std::string> built;
+};
+
+std::optional<Noted> ReadNote(const fs::path& folder) {
+    const std::string note = ReadFile(folder / kNote).value_or("");
+    if (!note.starts_with(kNoteTitle)) return std::nullopt;
+    Noted noted;
+    for (const auto part : std::views::split(std::string_view(note).substr(kNoteTitle.size()), '\n')) {
+        const std::string line(part.begin(), part.end());
+        if (line.starts_with(kBuiltLine)) {
+            noted.built = line;
+        } else if (!line.empty()) {
+            noted.lines.push_back(line);
+        }
+    }
+    return noted;
+}
+
 // Whether `file` is still the damaged file that the note describes. Its journals may be gone: they go before the new
 // save is put in place.
-bool IsStillAsNoted(const std::string& note, const fs::path& file) {
+bool IsStillAsNoted(const Noted& noted, const fs::path& file) {
     const std::optional<DamagedFiles> now = FilesAt(file);
-    if (!now || !note.starts_with(kNoteTitle)) return false;
-    std::vector<std::string> noted;
-    for (const auto line : std::views::split(std::string_view(note).substr(kNoteTitle.size()), '\n')) {
-        if (!line.empty()) noted.emplace_back(line.begin(), line.end());
-    }
+    if (!now) return false;
     const std::vector<std::string> lines = NoteLines(*now);
-    if (noted.size() != lines.size()) return false;
+    if (noted.lines.size() != lines.size()) return false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (noted[i] != lines[i] && !(i > 0 && lines[i].ends_with(" none"))) return false;
+        if (noted.lines[i] != lines[i] && !(i > 0 && lines[i].ends_with(" none"))) return false;
     }
     return true;
+}
+
+// Writes the note whole under a name of its own, then renames it into place.
+void WriteNote(const fs::path& folder, std::string_view note) {
+    const fs::path written = folder / kNoteBeingWritten;
+    unlink(written.c_str());
+    WriteNew(written, note);
+    if (rename(written.c_str(), (folder / kNote).c_str()) != 0) throw SystemError("cannot be renamed", written);
+    Sync(folder);
+}
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// The note's line about what the new save at `built` holds, read without writing anything, there or beside it;
+// nullopt when it is not a sound save of ours.
+std::optional<std::string> BuiltLineOf(const fs::path& built) {
+    // A save in rollback mode, as the salvage builds it: SQLite makes no file beside it to read it.
+    char header[100];
+    const int descriptor = open(built.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const ssize_t size = read(descriptor, header, sizeof header);
+    close(descriptor);
+    if (size != sizeof header || std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16) ||
+        header[18] != 1 || header[19] != 1) {
+        return std::nullopt;
+    }
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(built.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const Connection db(opened, sqlite3_close);
+    if (code != SQLITE_OK) return std::nullopt;
+    const auto rows = [&](const char* sql, auto&& each) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(db.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) return false;
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(prepared)) == SQLITE_ROW) {
+            if (!each(prepared)) return false;
+        }
+        return stepped == SQLITE_DONE;
+    };
+    const auto text = [](sqlite3_stmt* statement, int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+    };
+    int checked = 0;
+    if (!rows("PRAGMA quick_check", [&](sqlite3_stmt* row) { return ++checked == 1 && text(row, 0) == "ok"; }) ||
+        checked != 1) {
+        return std::nullopt;
+    }
+    PrefTable values;
+    const bool isRead = rows("SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return false;
+        switch (sqlite3_column_type(row, 1)) {
+            case SQLITE_INTEGER:
+                return values.emplace(text(row, 0), int64_t{sqlite3_column_int64(row, 1)}).second;
+            case SQLITE_FLOAT:
+                return values.emplace(text(row, 0), sqlite3_column_double(row, 1)).second;
+            case SQLITE_TEXT:
+                return values.emplace(text(row, 0), text(row, 1)).second;
+            default:
+                return false;
+        }
+    });
+    if (!isRead) return std::nullopt;
+    return BuiltLine(values);
+}
+
+// Whether the new save in the folder is whole: a sound save that holds what the note says was written to it.
+bool IsBuiltWhole(const fs::path& folder, const Noted& noted) {
+    if (!noted.built || !fs::is_regular_file(fs::symlink_status(folder / kBuilt))) return false;
+    return BuiltLineOf(folder / kBuilt) == noted.built;
+}
+
+// Whether a note holds the title, or only a first part of it: a launch killed as it wrote the note left that much.
+bool IsTitled(const std::string& note) {
+    return note.starts_with(kNoteTitle) || kNoteTitle.starts_with(note);
 }
 
 bool IsFolderName(const std::string& name, const fs::path& file) {
@@ -174,7 +294,7 @@ bool IsFolderName(const std::string& name, const fs::path& file) {
 }
 
 // Whether the folder is one that a salvage made: made by this user, for no one else, and holding nothing but the
-// salvage's files, with the note among them unless it is empty.
+// salvage's files, whose notes hold its title or a first part of it.
 bool IsOurs(const fs::path& folder) {
     struct stat about {};
     if (lstat(folder.c_str(), &about) != 0 || !S_ISDIR(about.st_mode) || about.st_uid != geteuid() ||
@@ -183,16 +303,14 @@ bool IsOurs(const fs::path& folder) {
     }
     const std::vector<std::string> ours = OurNames();
     std::error_code error;
-    bool isEmpty = true;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        isEmpty = false;
-        if (std::ranges::find(ours, entry.path().filename().string()) == ours.end() ||
-            !fs::is_regular_file(entry.symlink_status())) {
+        const std::string name = entry.path().filename().string();
+        if (std::ranges::find(ours, name) == ours.end() || !fs::is_regular_file(entry.symlink_status())) return false;
+        if ((name == kNote || name == kNoteBeingWritten) && !IsTitled(ReadFile(entry.path()).value_or(""))) {
             return false;
         }
     }
-    if (error) return false;
-    return isEmpty || ReadFile(folder / kNote).value_or("").starts_with(kNoteTitle);
+    return !error;
 }
 
 // Removes the salvage's files from its folder, then the folder: if anything else has come in, the folder stays.
@@ -212,6 +330,45 @@ void RemoveJournal(const fs::path& journal) {
     struct stat about {};
     if (lstat(journal.c_str(), &about) != 0 || S_ISDIR(about.st_mode)) return;
     if (unlink(journal.c_str()) != 0 && errno != ENOENT) throw SystemError("cannot be removed", journal);
+}
+
+// Whether `name` is one that SetAside gives a copy of `file`'s part of that suffix: `file.damaged`, `file.damaged-2`...
+// and each journal's after its copy's.
+bool IsCopyAside(std::string_view name, const fs::path& file, std::string_view suffix) {
+    const std::string aside = file.filename().string() + ".damaged";
+    if (!name.starts_with(aside) || !name.ends_with(suffix) || name.size() < aside.size() + suffix.size()) return false;
+    const std::string_view number = name.substr(aside.size(), name.size() - aside.size() - suffix.size());
+    return number.empty() || (number.size() > 1 && number[0] == '-' &&
+                              std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Puts back beside `file` each journal that the note lists and that is gone, from the copy aside that holds it as
+// noted, through the folder: it went as the new save was about to be put in place, and the damaged save is to be
+// salvaged again as it was found. Nothing that stands at a journal's name is replaced.
+void PutBackJournals(const Noted& noted, const fs::path& file, const fs::path& folder) {
+    const fs::path beside = FolderOf(file);
+    bool isPutBack = false;
+    for (size_t i = 0; i < 2 && i + 1 < noted.lines.size(); ++i) {
+        const std::string suffix = kSaveJournals[i];
+        const fs::path journal = WithSuffix(file, suffix);
+        struct stat about {};
+        if (noted.lines[i + 1].ends_with(" none") || lstat(journal.c_str(), &about) == 0 || errno != ENOENT) continue;
+        std::error_code unlisted;
+        for (const auto& entry : fs::directory_iterator(beside, unlisted)) {
+            if (!IsCopyAside(entry.path().filename().string(), file, suffix) ||
+                !fs::is_regular_file(entry.symlink_status()))
+                continue;
+            const std::optional<std::string> bytes = ReadFile(entry.path());
+            if (!bytes || fmt::format("{} {} {}", suffix, bytes->size(), Digest(*bytes)) != noted.lines[i + 1])
+                continue;
+            const fs::path written = folder / (kCopy + suffix);
+            unlink(written.c_str());
+            WriteNew(written, *bytes);
+            isPutBack = MoveUnlessTaken(written, journal) || isPutBack;
+            break;
+        }
+    }
+    if (isPutBack) Sync(beside);
 }
 
 void PutNewSaveInPlace(const fs::path& folder, const fs::path& file) {
@@ -243,13 +400,22 @@ bool SalvageFolder::FinishCutShort(const fs::path& file) {
     for (const fs::path& leftover : leftovers) {
         if (!IsOurs(leftover)) {
             Log::Warning("{} is not a folder that a salvage of the game made; it is left as it is", leftover.string());
-        } else if (!isFinished && fs::is_regular_file(fs::symlink_status(leftover / kBuilt)) &&
-                   IsStillAsNoted(ReadFile(leftover / kNote).value_or(""), file)) {
-            PutNewSaveInPlace(leftover, file);
-            isFinished = true;
-        } else {
-            RemoveFolder(leftover);
+            continue;
         }
+        const std::optional<Noted> noted = ReadNote(leftover);
+        if (!isFinished && noted && IsStillAsNoted(*noted, file)) {
+            if (IsBuiltWhole(leftover, *noted)) {
+                PutNewSaveInPlace(leftover, file);
+                isFinished = true;
+                continue;
+            }
+            if (fs::exists(fs::symlink_status(leftover / kBuilt))) {
+                Log::Warning("The save that a salvage of {} had built is not whole; the damaged save is salvaged again",
+                             file.string());
+            }
+            PutBackJournals(*noted, file, leftover);
+        }
+        RemoveFolder(leftover);
     }
     return isFinished;
 }
@@ -263,7 +429,7 @@ SalvageFolder::SalvageFolder(const fs::path& file) : _file(file) {
     if (!mkdtemp(pattern.data())) throw SystemError("cannot be made", pattern);
     _folder = pattern;
     try {
-        WriteNew(_folder / kNote, Note(_found));
+        WriteNote(_folder, Note(_found));
         Sync(_folder.parent_path());
     } catch (...) {
         RemoveFolder(_folder);
@@ -329,6 +495,8 @@ void SalvageFolder::Build(const PrefTable& values) {
     // The table is made even when nothing is kept, so that the next launch finds a sound save.
     PrefsDatabase(building, PrefsDatabase::Path::NoLink).Write(values, keys);
     Sync(building);
+    // Before the new save has its name: a launch that finds it checks it against what the note says it holds.
+    WriteNote(_folder, Note(_found) + BuiltLine(values) + "\n");
     if (rename(building.c_str(), (_folder / kBuilt).c_str()) != 0) throw SystemError("cannot be renamed", building);
     Sync(_folder);
     _isWhole = true;

@@ -33,9 +33,11 @@ public:
     static std::filesystem::path RealFile(const std::filesystem::path& save);
 
     // Goes through what launches killed during a salvage of `file` (a real file) left beside it: the new save of a
-    // folder of ours is put in place when the folder holds it whole and `file` is still the damaged file that it was
-    // built from; other folders of ours are removed, and a folder that holds anything else is left. Answers whether a
-    // new save was put in place.
+    // folder of ours is put in place when `file` is still the damaged file that it was built from and the new save is
+    // whole (a sound save that holds the keys and values that its note tells of); other folders of ours are removed,
+    // and a folder that holds anything else is left. When a new save that is not whole is removed, the damaged save's
+    // journals that went before it are put back from their copies aside, so that the damaged save is salvaged again
+    // as it was found. Answers whether a new save was put in place.
     static bool FinishCutShort(const std::filesystem::path& file);
 
     // Makes the folder beside `file`, the real file of a damaged save, and notes what the file and its journals hold.

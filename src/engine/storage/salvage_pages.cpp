@@ -483,6 +483,11 @@ ValueRead ValueOf(const Column& column, Bytes read, std::optional<PrefValue>& va
     return ValueRead::Value;
 }
 
+// Whether the page begins as the first page of a save does.
+bool IsFirstPage(Bytes page) {
+    return std::string_view(reinterpret_cast<const char*>(page.data()), std::min(page.size(), kMagic.size())) == kMagic;
+}
+
 // What each page is to the save.
 enum class Role : uint8_t { Unknown, Free, TablePage, IndexPage, Overflow, BrokenOverflow };
 
@@ -502,8 +507,7 @@ public:
             const Bytes bytes = _image.Page(page);
             // A page of ours is read wherever it lies, in the first page's place too when it begins as one; the first
             // page itself, which holds the schema after the file's header, is not a page of the table's.
-            if (bytes.empty() || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) == kMagic ||
-                (page == 1 && !IsPageType(bytes[0]))) {
+            if (bytes.empty() || IsFirstPage(bytes) || (page == 1 && !IsPageType(bytes[0]))) {
                 continue;
             }
             _btrees[page] = ReadPageByShape(bytes, _image.usable, _image.count());
@@ -517,15 +521,20 @@ public:
         const bool isTableRootTrue = tableRoot && IsNoPagesChild(*tableRoot);
         if (tableRoot) WalkTree(*tableRoot, true, live);
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live) && IsNoPagesChild(*indexRoot);
-        MarkFreePages(live);
+        // The game's writes zero the pages they free, and a sound save whose free pages hold anything else is
+        // vacuumed at launch. More than one free page that holds anything is the mark of another writer, whose free
+        // pages hold deleted rows; one alone may be a live leaf that damage moved there or named there.
+        const std::optional<size_t> freeHolding = MarkFreePages(live);
+        const bool isFreeRead = !freeHolding || *freeHolding <= 1;
         if (isTableRootTrue) ReachTable(*tableRoot);
         std::ranges::sort(_claimed, {}, &RowidRange::low);
         for (uint32_t page = 1; page <= _image.count(); ++page) {
             if (!_btrees[page]) continue;
-            // Every page of ours is read, wherever it lies and whatever names it: the game's writes zero the pages
-            // they free. A free page of the index that holds entries is one freed by another writer, when the index
-            // is whole without it.
-            if (_roles[page] == Role::Free && !IsTable(_btrees[page]->type) && isIndexTreeSound) continue;
+            // Otherwise every page of ours is read, wherever it lies and whatever names it. A free page of the index
+            // that holds entries is one freed by another writer, when the index is whole without it.
+            if (_roles[page] == Role::Free && (!isFreeRead || (!IsTable(_btrees[page]->type) && isIndexTreeSound))) {
+                continue;
+            }
             ReadCells(page);
         }
         bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
@@ -605,28 +614,40 @@ private:
     }
 
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
-    // use whatever a damaged freelist says.
-    void MarkFreePages(const std::vector<bool>& live) {
+    // use whatever a damaged freelist says. Answers, when the list reads whole to its end (every page in the file,
+    // none twice, none that a tree reaches, as many as the header counts), how many of its pages hold anything but
+    // zeros: on a trunk page, past the numbers of its leaves.
+    std::optional<size_t> MarkFreePages(const std::vector<bool>& live) {
         const Bytes first = _image.Page(1);
         const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
         const std::optional<uint32_t> total = BigEndian(first, 36, 4);
-        if (!firstTrunk || !total) return;
-        const auto mark = [&](uint32_t page) {
-            if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
-        };
+        if (!firstTrunk || !total) return std::nullopt;
         std::vector<bool> seen(_image.pages.size());
+        bool isSound = true;
+        size_t holding = 0;
+        const auto mark = [&](uint32_t page, size_t listEnd) {
+            if (!_image.Has(page) || page < 2 || live[page] || seen[page]) {
+                isSound = false;
+                if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
+                return;
+            }
+            seen[page] = true;
+            _roles[page] = Role::Free;
+            const Bytes rest = _image.Page(page).first(_image.usable).subspan(listEnd);
+            holding += std::ranges::any_of(rest, [](uint8_t byte) { return byte != 0; });
+        };
         uint64_t counted = 0;
         for (uint32_t trunk = *firstTrunk; trunk != 0;) {
-            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return;
-            seen[trunk] = true;
+            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return std::nullopt;
             const Bytes page = _image.Page(trunk);
             const uint32_t leaves = *BigEndian(page, 4, 4);
             counted += 1 + uint64_t{leaves};
-            if (leaves > _image.usable / 4 - 2 || counted > *total) return;
-            mark(trunk);
-            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4));
+            if (leaves > _image.usable / 4 - 2 || counted > *total) return std::nullopt;
+            mark(trunk, 8 + 4 * size_t{leaves});
+            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4), 0);
             trunk = *BigEndian(page, 0, 4);
         }
+        return isSound && counted == *total ? std::optional(holding) : std::nullopt;
     }
 
     // Whether no b-tree page of the file, in use or not, has `root` among its children, as a true root.
@@ -652,8 +673,9 @@ private:
         uint32_t next = *BigEndian(page, cell.payloadAt + local, 4);
         bool isWhole = true;
         while (left > 0) {
-            // Never a page of a tree, a free page, or one that another chain holds.
-            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown) {
+            // Never a page of a tree, the first page wherever it lies, a free page, or one that another chain holds.
+            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown ||
+                IsFirstPage(_image.Page(next))) {
                 isWhole = false;
                 break;
             }

@@ -1,6 +1,9 @@
 // The page-by-page reader of a damaged save, judged against the values written, and the decision of what it keeps,
 // on hand-made rows and index entries.
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <numeric>
@@ -417,8 +420,8 @@ TEST_F(SaveReader, ReadsASoundLeafBetweenTwoZeroedStretches) {
     EXPECT_TRUE(salvaged.isPartial);
 }
 
-// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, even with a
-// live leaf zeroed.
+// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, whose rowids a
+// sound leaf of the table holds, even with a live leaf zeroed.
 TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
     PrefTable written = MakeSave(File(), 8000);
     {
@@ -439,10 +442,13 @@ TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
     ZeroPage(bytes, leaf);
     EXPECT_EQ(Salvage(bytes).values, kept);
 
-    // With the header's freelist lost, a sound table still tells which pages it uses.
+    // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which are
+    // read wherever they lie: every live row is kept, and a deleted row only with the value it was written with.
     std::string lostList = sound;
     lostList.replace(32, 8, 8, '\0');
-    EXPECT_EQ(Salvage(lostList).values, written);
+    const SalvagedPrefs unlisted = Salvage(lostList);
+    for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
+    for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
 }
 
 // The game's own writes zero what they free, so that a damaged freelist hides nothing either.
@@ -507,6 +513,275 @@ TEST_F(SaveReader, LosesAValueWhoseOverflowChainBreaks) {
     EXPECT_EQ(salvaged.lost, 1);
 }
 
+// --- Cells and pages read wherever they lie, whatever their headers say ---
+
+void PutWord(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+uint32_t WordAt(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+size_t PageAt(int page) {
+    return static_cast<size_t>(page - 1) * kPageSize;
+}
+
+// The offsets in its page of each cell of a leaf, as its cell pointers give them.
+std::vector<size_t> CellsOf(const std::string& bytes, int leaf) {
+    const size_t page = PageAt(leaf);
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(bytes[page + at]); };
+    std::vector<size_t> cells(byte(3) << 8 | byte(4));
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = byte(8 + 2 * i) << 8 | byte(9 + 2 * i);
+    return cells;
+}
+
+// Every key written is kept, with the value written.
+void ExpectEveryKeyKeptAsWritten(const SalvagedPrefs& salvaged, const PrefTable& written, const std::string& damage) {
+    SCOPED_TRACE(damage);
+    ExpectEveryKeyKept(salvaged.values, written);
+}
+
+// The game's saves free pages with secure delete on, so that a freed page holds zeros. The pages of the table,
+// the index and the freelist of the save of `RowsAfterADelete`.
+struct FreedSave {
+    PrefTable written;
+    SaveLayout layout;
+    int trunk = 0;
+    std::vector<int> freePages;
+};
+
+FreedSave RowsAfterADelete(const fs::path& file) {
+    FreedSave save{.written = MakeSave(file, 3000)};
+    SaveFile(file).Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
+    std::erase_if(save.written, [](const auto& entry) {
+        const int row = std::stoi(entry.first.substr(4));
+        return row >= 1000 && row < 2000;
+    });
+    save.layout = LayoutOf(file);
+    const std::string bytes = ReadFile(file).value();
+    save.trunk = static_cast<int>(WordAt(bytes, 32));
+    for (uint32_t i = 0; i < WordAt(bytes, PageAt(save.trunk) + 4); ++i) {
+        save.freePages.push_back(static_cast<int>(WordAt(bytes, PageAt(save.trunk) + 8 + 4 * i)));
+    }
+    return save;
+}
+
+void SwapPages(std::string& bytes, int a, int b) {
+    std::swap_ranges(bytes.begin() + PageAt(a), bytes.begin() + PageAt(a) + kPageSize, bytes.begin() + PageAt(b));
+}
+
+struct PagesMovedCase {
+    const char* name;
+    void (*damage)(std::string& bytes, const FreedSave& save);
+};
+
+const PagesMovedCase kPagesMoved[] = {
+    // The table's root replaced by a leaf walks whole, and leads to none of the other leaves.
+    {"TheTablesRootSwappedWithALeaf",
+     [](std::string& bytes, const FreedSave& save) { SwapPages(bytes, 2, save.layout.leaves[4]); }},
+    {"ALiveLeafMovedOntoAFreePage",
+     [](std::string& bytes, const FreedSave& save) {
+         const int leaf = save.layout.leaves[3];
+         bytes.replace(PageAt(save.freePages[2]), kPageSize, bytes, PageAt(leaf), kPageSize);
+         ZeroPage(bytes, leaf);
+     }},
+    {"ALiveLeafNamedByTheHeadersFreelist",
+     [](std::string& bytes, const FreedSave& save) { PutWord(bytes, 32, save.layout.leaves[5]); }},
+    {"ALiveLeafNamedByATrunkPage",
+     [](std::string& bytes, const FreedSave& save) { PutWord(bytes, PageAt(save.trunk) + 8, save.layout.leaves[5]); }},
+};
+
+void PrintTo(const PagesMovedCase& moved, std::ostream* out) {
+    *out << moved.name;
+}
+
+class PagesMoved : public ::testing::TestWithParam<PagesMovedCase> {};
+
+TEST_P(PagesMoved, KeepsEveryRowThatReadsWhole) {
+    const ScratchFolder folder;
+    const FreedSave save = RowsAfterADelete(folder.path() / "prefs.db");
+    ASSERT_GT(save.freePages.size(), 10u);
+    std::string bytes = ReadFile(folder.path() / "prefs.db").value();
+    // Freed with secure delete: nothing of a deleted row is left to read.
+    for (const int page : save.freePages)
+        EXPECT_EQ(bytes.substr(PageAt(page), kPageSize), std::string(kPageSize, '\0'));
+    GetParam().damage(bytes, save);
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    ExpectEveryKeyKeptAsWritten(salvaged, save.written, GetParam().name);
+    EXPECT_EQ(salvaged.values.size(), save.written.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveReader, PagesMoved, ::testing::ValuesIn(kPagesMoved),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rows on the pages that the table's tree reaches are told from those on pages that it does not.
+TEST_F(SaveReader, TellsTheRowsThatTheTablesTreeReaches) {
+    const FreedSave save = RowsAfterADelete(File());
+    std::string bytes = Bytes();
+    const int leaf = save.layout.leaves[3];
+    const std::vector<std::string> moved = KeysOnPage(bytes, leaf, save.written);
+    ASSERT_GT(moved.size(), 20u);
+    bytes.replace(PageAt(save.freePages[2]), kPageSize, bytes, PageAt(leaf), kPageSize);
+    ZeroPage(bytes, leaf);
+    size_t reached = 0;
+    for (const TableRow& row : ReadSavePages(bytes, "").rows) {
+        EXPECT_EQ(row.isReached, std::ranges::find(moved, *row.name) == moved.end()) << *row.name;
+        reached += row.isReached;
+    }
+    EXPECT_EQ(reached, save.written.size() - moved.size());
+}
+
+// Every pair of pages of a small save swapped: every key is kept whose value runs through no moved overflow page.
+TEST_F(SaveReader, KeepsEveryKeyWhateverTwoPagesAreSwapped) {
+    const PrefTable written = MakeSave(File(), 300);
+    const SaveLayout layout = LayoutOf(File());
+    const std::string sound = Bytes();
+    const int pages = static_cast<int>(sound.size() / kPageSize);
+    for (int a = 1; a <= pages; ++a) {
+        for (int b = a + 1; b <= pages; ++b) {
+            std::string bytes = sound;
+            SwapPages(bytes, a, b);
+            const bool isOverflowMoved =
+                std::ranges::any_of(layout.overflow, [&](int page) { return page == a || page == b; });
+            PrefTable kept = written;
+            if (isOverflowMoved)
+                std::erase_if(kept, [](const auto& entry) {
+                    return entry.second.index() == 2 && std::get<std::string>(entry.second).size() > kPageSize;
+                });
+            SCOPED_TRACE(fmt::format("pages {} and {} swapped", a, b));
+            const SalvagedPrefs salvaged = Salvage(bytes);
+            ExpectOnlyWrittenValues(salvaged, written);
+            ExpectEveryKeyKept(salvaged.values, kept);
+        }
+    }
+}
+
+// A leaf's header damaged: its cell count raised, past the page too, its first freeblock, content start and
+// fragment count at random, its type byte one bit off. Every row is kept.
+TEST_F(SaveReader, KeepsEveryRowOfALeafWhateverItsHeaderSays) {
+    const PrefTable written = MakeSave(File(), 300);
+    const std::vector<int> leaves = PagesOf(File(), "prefs", "leaf");
+    const std::string sound = Bytes();
+    std::mt19937 chance(11);
+    for (const int leaf : leaves) {
+        const size_t page = PageAt(leaf);
+        const size_t count = CellsOf(sound, leaf).size();
+        std::vector<std::pair<std::string, std::string>> damages;
+        for (const size_t raised : {count + 1, count + 37, size_t{0xffff}}) {
+            std::string bytes = sound;
+            bytes[page + 3] = static_cast<char>(raised >> 8);
+            bytes[page + 4] = static_cast<char>(raised);
+            damages.emplace_back(fmt::format("cell count {}", raised), bytes);
+        }
+        for (const size_t at : {1, 2, 5, 6, 7}) {
+            std::string bytes = sound;
+            bytes[page + at] = static_cast<char>(chance());
+            damages.emplace_back(fmt::format("header byte {}", at), bytes);
+        }
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string bytes = sound;
+            bytes[page] ^= static_cast<char>(1 << bit);
+            damages.emplace_back(fmt::format("type byte bit {}", bit), bytes);
+        }
+        for (const auto& [damage, bytes] : damages) {
+            const SalvagedPrefs salvaged = Salvage(bytes);
+            ExpectOnlyWrittenValues(salvaged, written);
+            ExpectEveryKeyKeptAsWritten(salvaged, written, fmt::format("leaf {}: {}", leaf, damage));
+        }
+    }
+}
+
+// Each table cell's payload size changed, one cell at a time: larger, its record is read by its header and kept;
+// smaller, never a value from another cell's bytes, and every other row is kept.
+TEST_F(SaveReader, ReadsACellByItsRecordsHeader) {
+    const PrefTable written = MakeSave(File(), 300);
+    const std::string sound = Bytes();
+    int changed = 0;
+    for (const int leaf : PagesOf(File(), "prefs", "leaf")) {
+        for (const size_t cell : CellsOf(sound, leaf)) {
+            const size_t at = PageAt(leaf) + cell;
+            const int size = static_cast<unsigned char>(sound[at]);
+            // The sizes that one byte holds, for the rows that lie on their page whole.
+            if (size >= 0x80 || size + 40 >= 0x80 || size < 2) continue;
+            const int rowidByte = static_cast<unsigned char>(sound[at + 1]);
+            const int rowid =
+                rowidByte < 0x80 ? rowidByte : (rowidByte & 0x7f) << 7 | static_cast<unsigned char>(sound[at + 2]);
+            const std::string key = KeyOf(rowid - 1);
+            for (const int change : {1, 9, 40, -1}) {
+                std::string bytes = sound;
+                bytes[at] = static_cast<char>(size + change);
+                const SalvagedPrefs salvaged = Salvage(bytes);
+                ExpectOnlyWrittenValues(salvaged, written);
+                PrefTable others = written;
+                if (change < 0) others.erase(key);
+                ExpectEveryKeyKeptAsWritten(salvaged, others, fmt::format("{}'s size {:+}", key, change));
+            }
+            ++changed;
+        }
+    }
+    EXPECT_GT(changed, 200);
+}
+
+// A page in pages of 64 KiB, in which each of 16,384 cell pointers leads to the one cell of a 32 KB name.
+std::string PageOfOneCellManyTimes(char letter) {
+    constexpr size_t kPage = 65536;
+    constexpr size_t kPointers = 16384;
+    constexpr size_t kName = 32000;
+    std::string page(kPage, '\0');
+    const size_t cell = 8 + 2 * kPointers;
+    page[0] = 0x0d;
+    page[3] = static_cast<char>(kPointers >> 8);
+    page[4] = static_cast<char>(kPointers & 0xff);
+    for (size_t i = 0; i < kPointers; ++i) {
+        page[8 + 2 * i] = static_cast<char>(cell >> 8);
+        page[9 + 2 * i] = static_cast<char>(cell & 0xff);
+    }
+    // A record of a header of 5 bytes, the name and the integer 1: the name's type, 2 * 32000 + 13, in 3 bytes.
+    const uint64_t nameType = 2 * kName + 13;
+    const std::string header = {5, static_cast<char>(0x80 | nameType >> 14),
+                                static_cast<char>(0x80 | (nameType >> 7 & 0x7f)), static_cast<char>(nameType & 0x7f),
+                                9};
+    const uint64_t payload = header.size() + kName;
+    const std::string sizes = {static_cast<char>(0x80 | payload >> 14), static_cast<char>(0x80 | (payload >> 7 & 0x7f)),
+                               static_cast<char>(payload & 0x7f), static_cast<char>(letter)};
+    page.replace(cell, sizes.size(), sizes);
+    page.replace(cell + sizes.size(), header.size(), header);
+    page.replace(cell + sizes.size() + header.size(), kName, std::string(kName, letter));
+    return page;
+}
+
+// Many cell pointers to one cell: each cell is read once, so that the salvage's memory is a small multiple of the
+// file's size. Read in a child process whose memory is limited to far less than a read of each pointer takes.
+TEST_F(SaveReader, ReadsEachCellOnceHoweverManyPointersLeadToIt) {
+    MakeSave(File(), 0, "PRAGMA page_size = 65536");
+    std::string bytes = Bytes();
+    ASSERT_EQ(bytes.size(), 3 * 65536u);
+    // With no sound table to lead to them, the pages are read as what they are.
+    bytes.replace(65536, 65536, 65536, '\0');
+    for (char letter = 'a'; letter < 'a' + 16; ++letter) bytes += PageOfOneCellManyTimes(letter);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit limit{.rlim_cur = 1u << 30, .rlim_max = 1u << 30};
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+        const SalvagedPrefs salvaged = Salvage(bytes);
+        bool isEachNameRead = salvaged.values.size() == 16;
+        for (char letter = 'a'; letter < 'a' + 16; ++letter) {
+            const auto found = salvaged.values.find(std::string(32000, letter));
+            isEachNameRead = isEachNameRead && found != salvaged.values.end() && found->second == PrefValue(int64_t{1});
+        }
+        _exit(isEachNameRead ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // --- Through a launch ---
 
 // The money's name damaged and the index zeroed: the launch is given the game's keys and keeps the money under its
@@ -556,10 +831,6 @@ bool IsWrittenOrDamaged(const PrefValue& value, const PrefTable& written, const 
         }
         return differ <= flips || (isWild && other->size() > kPageSize);
     });
-}
-
-void PutWord(std::string& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 
 TEST_F(SaveReader, RandomDamageNeverReadsOutsideTheFileAndKeepsOnlyWrittenValues) {

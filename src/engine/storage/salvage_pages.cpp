@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -63,7 +66,11 @@ std::optional<uint32_t> HeaderPageSize(Bytes file) {
 }
 
 enum PageType : uint8_t { kIndexInterior = 2, kTableInterior = 5, kIndexLeaf = 10, kTableLeaf = 13 };
+constexpr PageType kPageTypes[] = {kTableLeaf, kTableInterior, kIndexLeaf, kIndexInterior};
 
+bool IsPageType(uint8_t type) {
+    return std::ranges::find(kPageTypes, type) != std::end(kPageTypes);
+}
 bool IsTable(uint8_t type) {
     return type == kTableInterior || type == kTableLeaf;
 }
@@ -80,31 +87,78 @@ uint64_t LocalSize(uint64_t size, uint8_t type, uint32_t usable) {
     return local <= most ? local : least;
 }
 
-// The header of a b-tree page and where its cells are; only what lies within the page's usable bytes.
-struct BtreePage {
-    uint8_t type = 0;
-    std::vector<uint16_t> cells;
-    std::vector<uint32_t> children;
-    // Every cell lies past the cell pointers and ends within the page.
-    bool isSound = false;
-    // The page's cells reach past its first half, as those of a page of this size do (cells fill a page from its end).
-    bool usesSecondHalf = false;
+// Where a cell whose payload of `size` bytes begins at `payloadAt` ends on its page: past its local part, and past the
+// number of its first overflow page when it has one.
+uint64_t CellEnd(size_t payloadAt, uint64_t size, uint8_t type, uint32_t usable) {
+    const uint64_t local = LocalSize(size, type, usable);
+    return payloadAt + local + (local < size ? 4 : 0);
+}
+
+std::optional<uint64_t> BodySize(uint64_t type) {
+    constexpr uint64_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    if (type < 10) return kSizes[type];
+    if (type < 12) return std::nullopt;
+    return (type - 12) / 2;
+}
+
+// The most columns of a record of ours (the schema's five), and the largest value a record of ours may hold.
+constexpr int kMostColumns = 5;
+constexpr uint64_t kLargestBody = uint64_t{1} << 32;
+
+// The record whose header begins at `at`, as its header describes it, without reading its bodies.
+struct RecordShape {
+    // The header and the bodies that its serial types give; none past the most columns of a record of ours.
+    std::optional<uint64_t> size;
+    // A header that ends after the two columns of the table's and the index's records, or fewer, is one that SQLite
+    // reads to its end, and whose size it holds against the cell's.
+    bool isShort = false;
 };
 
-// The cell at `at` of a page of `type`: where its payload begins and how long it is, its child, and where it ends.
+std::optional<RecordShape> ReadRecordShape(Bytes usableBytes, size_t at) {
+    const std::optional<Varint> headerSize = ReadVarint(usableBytes, at);
+    if (!headerSize || headerSize->value < headerSize->size || headerSize->value > usableBytes.size() - at) {
+        return std::nullopt;
+    }
+    const Bytes header = usableBytes.first(at + static_cast<size_t>(headerSize->value));
+    uint64_t size = headerSize->value;
+    size_t next = at + headerSize->size;
+    int column = 0;
+    for (; next < header.size(); ++column) {
+        if (column == kMostColumns) return RecordShape{};
+        const std::optional<Varint> type = ReadVarint(header, next);
+        if (!type) return std::nullopt;
+        next += type->size;
+        const std::optional<uint64_t> body = BodySize(type->value);
+        if (!body || *body > kLargestBody) return std::nullopt;
+        size += *body;
+    }
+    return RecordShape{.size = size, .isShort = column <= 2};
+}
+
+// A cell of a b-tree page, as its bytes lay it out on the page.
 struct Cell {
+    size_t at = 0;
     uint32_t child = 0;
     int64_t rowid = 0;
+    // As read: the record's own size, where the cell's declared size disagrees with it and the record is trusted.
     uint64_t payloadSize = 0;
     size_t payloadAt = 0;
+    // The record that the payload begins with, as its header describes it.
+    std::optional<RecordShape> record;
     size_t end = 0;
+    // The cell runs past the end of its page: it reads, as in SQLite, as far as the page goes, and no further.
     bool isCut = false;
+    // The cell reads whole: its declared size is its record's, and it lies within the page.
+    bool isSure = false;
+    // The cell's declared size and its record's disagree and nothing tells which is right: only its name is read.
+    bool isNameOnly = false;
 };
 
-std::optional<Cell> ReadCell(Bytes page, uint8_t type, size_t at, uint32_t usable) {
-    const Bytes usableBytes = page.first(usable);
-    Cell cell;
+// The cell at `at`, read as a cell of a page of `type` in a save of `pages` pages.
+std::optional<Cell> ReadCell(Bytes usableBytes, uint8_t type, size_t at, uint32_t pages) {
+    Cell cell{.at = at};
     size_t next = at;
+    const auto isPage = [&](uint32_t page) { return page >= 2 && page <= pages; };
     if (!IsLeaf(type)) {
         const std::optional<uint32_t> child = BigEndian(usableBytes, next, 4);
         if (!child) return std::nullopt;
@@ -116,6 +170,7 @@ std::optional<Cell> ReadCell(Bytes page, uint8_t type, size_t at, uint32_t usabl
         if (!rowid) return std::nullopt;
         cell.rowid = static_cast<int64_t>(rowid->value);
         cell.end = next + rowid->size;
+        cell.isSure = isPage(cell.child);
         return cell;
     }
     const std::optional<Varint> size = ReadVarint(usableBytes, next);
@@ -129,54 +184,171 @@ std::optional<Cell> ReadCell(Bytes page, uint8_t type, size_t at, uint32_t usabl
         next += rowid->size;
     }
     cell.payloadAt = next;
-    const uint64_t local = LocalSize(cell.payloadSize, type, usable);
-    const uint64_t end = next + local + (local < cell.payloadSize ? 4 : 0);
-    // A cell that runs past the end of its page reads, as in SQLite, as far as the page goes, and no further.
-    cell.isCut = end > usable;
-    cell.end = cell.isCut ? usable : static_cast<size_t>(end);
+    const uint64_t end = CellEnd(next, cell.payloadSize, type, static_cast<uint32_t>(usableBytes.size()));
+    cell.isCut = end > usableBytes.size();
+    cell.end = cell.isCut ? usableBytes.size() : static_cast<size_t>(end);
+    cell.record = ReadRecordShape(usableBytes, next);
+    cell.isSure =
+        !cell.isCut && cell.record && cell.record->size == cell.payloadSize && (IsLeaf(type) || isPage(cell.child));
     return cell;
 }
 
-std::optional<BtreePage> ReadBtreePage(Bytes page, uint32_t number, uint32_t usable) {
-    const size_t at = number == 1 ? kFileHeaderSize : 0;
-    if (page.size() < usable || at >= usable) return std::nullopt;
-    const uint8_t type = page[at];
-    if (type != kIndexInterior && type != kTableInterior && type != kIndexLeaf && type != kTableLeaf) {
-        return std::nullopt;
+// Whether a cell that does not read whole is one whose declared size and record disagree, as SQLite finds them.
+bool IsAtOddsWithItsRecord(const Cell& cell) {
+    return cell.record && cell.record->isShort && cell.record->size != cell.payloadSize;
+}
+
+// A cell whose declared size and record disagree, settled by the room that it has up to `boundary`, where the next
+// cell or the end of the page is. A record is read by its header: a cell whose declared size runs past that room, or
+// past the page, is read as its record's size; one whose record ends just where the room does is read so too.
+// Otherwise nothing tells whether the size or the record's header is the damaged one, and only the name is read,
+// never a value that may be another cell's bytes. Answers whether anything of the cell is read.
+bool SettleCell(Cell& cell, uint8_t type, size_t boundary, uint32_t usable) {
+    const uint64_t recordSize = *cell.record->size;
+    const uint64_t declaredEnd = CellEnd(cell.payloadAt, cell.payloadSize, type, usable);
+    const uint64_t recordEnd = CellEnd(cell.payloadAt, recordSize, type, usable);
+    if (recordEnd <= boundary && (recordEnd == boundary || (recordSize < cell.payloadSize && declaredEnd > boundary))) {
+        cell.payloadSize = recordSize;
+        cell.end = static_cast<size_t>(recordEnd);
+        cell.isCut = false;
+        return true;
     }
+    cell.isNameOnly = true;
+    cell.end = static_cast<size_t>(std::min<uint64_t>({boundary, declaredEnd, recordEnd}));
+    return cell.end > cell.payloadAt;
+}
+
+// The cells of a b-tree page and where they are; only what lies within the page's usable bytes.
+struct BtreePage {
+    uint8_t type = 0;
+    // Each cell once, and no two that overlap.
+    std::vector<Cell> cells;
+    std::vector<uint32_t> children;
+    // How many cells read whole.
+    size_t sureCells = 0;
+    // Every cell pointer leads to a cell of its own that reads whole, past the cell pointers and within the page.
+    bool isSound = false;
+    // The page's cells reach past its first half, as those of a page of this size do (cells fill a page from its end).
+    bool usesSecondHalf = false;
+};
+
+// Whether [start, end) overlaps a cell already taken, by where each begins and ends.
+bool Overlaps(const std::map<size_t, size_t>& taken, size_t start, size_t end) {
+    const auto after = taken.lower_bound(start);
+    if (after != taken.end() && after->first < end) return true;
+    return after != taken.begin() && std::prev(after)->second > start;
+}
+
+// The page read as a page of `type` whose header begins at `headerAt`, in a save of `pages` pages. Each cell is read
+// once, however many pointers lead to it. Cells that overlap are read as SQLite reads them, each that reads whole,
+// but only up to as many bytes again as the page holds: whatever the pointers, no more than twice the page is read.
+// The start of the content area, the first freeblock and the fragment count that the header gives only matter to a
+// writer; a cell count that runs past the room of the cell pointers is read as far as the pointers lead to cells that
+// read whole and lie past them.
+std::optional<BtreePage> ReadBtreePageAs(Bytes page, size_t headerAt, uint32_t usable, uint8_t type, uint32_t pages) {
     const size_t headerSize = IsLeaf(type) ? 8 : 12;
+    if (page.size() < usable || headerAt + headerSize > usable) return std::nullopt;
     const Bytes usableBytes = page.first(usable);
-    const std::optional<uint32_t> count = BigEndian(usableBytes, at + 3, 2);
-    if (!count || at + headerSize > usable) return std::nullopt;
-    // Cells lie anywhere past the cell pointers: the start of the content area that the header gives only matters to
-    // a writer, and a damaged one must not hide sound cells.
-    const size_t pointersAt = at + headerSize;
-    const size_t pointersEnd = pointersAt + 2 * size_t{*count};
-    if (pointersEnd > usable) return std::nullopt;
-    BtreePage btree{.type = type, .isSound = true};
-    btree.cells.reserve(*count);
-    for (size_t i = 0; i < *count; ++i) {
+    const uint32_t count = *BigEndian(usableBytes, headerAt + 3, 2);
+    const size_t pointersAt = headerAt + headerSize;
+    BtreePage btree{.type = type};
+    // The cells read that overlap none, by where each begins and ends, and where every cell read begins.
+    std::map<size_t, size_t> taken;
+    std::set<size_t> starts;
+    std::vector<Cell> doubtful;
+    std::vector<bool> seen(page.size());
+    bool isEverySure = true;
+    size_t lowest = usable;
+    size_t overlapping = usable;
+    size_t pointers = 0;
+    for (; pointers < count && pointersAt + 2 * (pointers + 1) <= lowest; ++pointers) {
         // As SQLite reads it: only the bits within a page count, so that a flip of a higher one loses no cell.
-        const uint32_t pointer = *BigEndian(usableBytes, pointersAt + 2 * i, 2) & (page.size() - 1);
-        const std::optional<Cell> cell =
-            pointer >= pointersEnd ? ReadCell(page, type, pointer, usable) : std::optional<Cell>();
-        if (!cell || cell->isCut) btree.isSound = false;
-        if (!cell) continue;
-        btree.cells.push_back(static_cast<uint16_t>(pointer));
-        btree.usesSecondHalf = btree.usesSecondHalf || cell->end > page.size() / 2;
-        if (!IsLeaf(type)) btree.children.push_back(cell->child);
+        const uint32_t pointer = *BigEndian(usableBytes, pointersAt + 2 * pointers, 2) & (page.size() - 1);
+        const std::optional<Cell> cell = pointer >= pointersAt + 2 * (pointers + 1) && !seen[pointer]
+                                             ? ReadCell(usableBytes, type, pointer, pages)
+                                             : std::nullopt;
+        seen[pointer] = true;
+        if (!cell) {
+            isEverySure = false;
+            continue;
+        }
+        const bool isOverlapping = Overlaps(taken, cell->at, cell->end);
+        if (cell->isSure && (!isOverlapping || cell->end - cell->at <= overlapping)) {
+            if (isOverlapping) {
+                overlapping -= cell->end - cell->at;
+                isEverySure = false;
+            } else {
+                taken.emplace(cell->at, cell->end);
+            }
+            starts.insert(cell->at);
+            lowest = std::min(lowest, cell->at);
+            btree.cells.push_back(*cell);
+            continue;
+        }
+        isEverySure = false;
+        doubtful.push_back(*cell);
     }
-    if (!IsLeaf(type)) btree.children.push_back(*BigEndian(usableBytes, at + 8, 4));
-    if (*count == 0) btree.usesSecondHalf = true;
+    btree.sureCells = btree.cells.size();
+    btree.isSound = isEverySure && pointers == count;
+    // The cells that do not read whole, each in the room that the cells that do leave it.
+    // Any other is read as SQLite reads it, as far as the page goes.
+    const size_t pointersEnd = pointersAt + 2 * pointers;
+    std::ranges::sort(doubtful, {}, &Cell::at);
+    for (Cell& cell : doubtful) {
+        if (cell.at < pointersEnd) continue;
+        const bool isAtOdds = IsAtOddsWithItsRecord(cell);
+        if (isAtOdds) {
+            const auto next = starts.upper_bound(cell.at);
+            if (!SettleCell(cell, type, next == starts.end() ? usable : *next, usable)) continue;
+        }
+        const bool isOverlapping = Overlaps(taken, cell.at, cell.end);
+        if (isOverlapping && (isAtOdds || cell.end - cell.at > overlapping)) continue;
+        if (isOverlapping) {
+            overlapping -= cell.end - cell.at;
+        } else {
+            taken.emplace(cell.at, cell.end);
+        }
+        starts.insert(cell.at);
+        btree.cells.push_back(cell);
+    }
+    for (const Cell& cell : btree.cells) {
+        btree.usesSecondHalf = btree.usesSecondHalf || cell.end > page.size() / 2;
+        if (!IsLeaf(type)) btree.children.push_back(cell.child);
+    }
+    if (!IsLeaf(type)) btree.children.push_back(*BigEndian(usableBytes, headerAt + 8, 4));
+    if (count == 0) btree.usesSecondHalf = true;
     return btree;
+}
+
+// The page read as the type that its header gives.
+std::optional<BtreePage> ReadBtreePage(Bytes page, size_t headerAt, uint32_t usable, uint32_t pages) {
+    if (headerAt >= page.size() || !IsPageType(page[headerAt])) return std::nullopt;
+    return ReadBtreePageAs(page, headerAt, usable, page[headerAt], pages);
+}
+
+// A page is known by the shape of its cells, not its type byte alone: one whose cells do not all read whole as its
+// header's type is read as the type under which most of them do.
+std::optional<BtreePage> ReadPageByShape(Bytes page, uint32_t usable, uint32_t pages) {
+    std::optional<BtreePage> best = ReadBtreePage(page, 0, usable, pages);
+    if (best && best->isSound) return best;
+    for (const PageType type : kPageTypes) {
+        if (best && best->type == type) continue;
+        std::optional<BtreePage> tried = ReadBtreePageAs(page, 0, usable, type, pages);
+        if (tried && tried->sureCells > (best ? best->sureCells : 0)) {
+            best = std::move(tried);
+            best->isSound = false;
+        }
+    }
+    return best;
 }
 
 // How many bytes of the file lie in pages that read as b-tree pages of `pageSize`.
 size_t BytesInBtreePages(Bytes file, uint32_t pageSize) {
     size_t score = 0;
+    const uint32_t pages = static_cast<uint32_t>(file.size() / pageSize);
     for (size_t page = 1; page * pageSize <= file.size(); ++page) {
-        const std::optional<BtreePage> btree =
-            ReadBtreePage(file.subspan((page - 1) * pageSize, pageSize), static_cast<uint32_t>(page), pageSize);
+        const std::optional<BtreePage> btree = ReadBtreePage(file.subspan((page - 1) * pageSize, pageSize),
+                                                             page == 1 ? kFileHeaderSize : 0, pageSize, pages);
         if (btree && btree->isSound && btree->usesSecondHalf) score += pageSize;
     }
     return score;
@@ -238,13 +410,6 @@ struct Column {
     size_t at = 0;
     size_t size = 0;
 };
-
-std::optional<uint64_t> BodySize(uint64_t type) {
-    constexpr uint64_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
-    if (type < 10) return kSizes[type];
-    if (type < 12) return std::nullopt;
-    return (type - 12) / 2;
-}
 
 enum class RecordRead { Unreadable, Loose, Exact };
 
@@ -318,17 +483,34 @@ ValueRead ValueOf(const Column& column, Bytes read, std::optional<PrefValue>& va
     return ValueRead::Value;
 }
 
+// Whether the page begins as the first page of a save does.
+bool IsFirstPage(Bytes page) {
+    return std::string_view(reinterpret_cast<const char*>(page.data()), std::min(page.size(), kMagic.size())) == kMagic;
+}
+
 // What each page is to the save.
 enum class Role : uint8_t { Unknown, Free, TablePage, IndexPage, Overflow, BrokenOverflow };
+
+// The rowids that a leaf of the table's tree holds: those above `low`, up to `high`.
+struct RowidRange {
+    int64_t low = 0;
+    int64_t high = 0;
+};
 
 class PageReader {
 public:
     explicit PageReader(const SaveImage& image)
-        : _image(image), _btrees(image.pages.size()), _roles(image.pages.size()) {}
+        : _image(image), _btrees(image.pages.size()), _roles(image.pages.size()), _reached(image.pages.size()) {}
 
     SavePages Read(std::optional<uint32_t> tableRoot, std::optional<uint32_t> indexRoot, bool isSchemaSound) {
-        for (uint32_t page = 2; page <= _image.count(); ++page) {
-            if (_image.Has(page)) _btrees[page] = ReadBtreePage(_image.Page(page), page, _image.usable);
+        for (uint32_t page = 1; page <= _image.count(); ++page) {
+            const Bytes bytes = _image.Page(page);
+            // A page of ours is read wherever it lies, in the first page's place too when it begins as one; the first
+            // page itself, which holds the schema after the file's header, is not a page of the table's.
+            if (bytes.empty() || IsFirstPage(bytes) || (page == 1 && !IsPageType(bytes[0]))) {
+                continue;
+            }
+            _btrees[page] = ReadPageByShape(bytes, _image.usable, _image.count());
         }
         size_t cells = 0;
         for (const std::optional<BtreePage>& btree : _btrees)
@@ -336,17 +518,18 @@ public:
         _read.rows.reserve(cells);
         std::vector<bool> live(_image.pages.size());
         // A root that a damaged schema moved leads to a part of its tree alone, whose root is another page's child.
-        const bool isTableTreeSound = tableRoot && WalkTree(*tableRoot, true, live) && IsNoPagesChild(*tableRoot);
+        const bool isTableRootTrue = tableRoot && IsNoPagesChild(*tableRoot);
+        if (tableRoot) WalkTree(*tableRoot, true, live);
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live) && IsNoPagesChild(*indexRoot);
-        const bool isFreelistAtOddsWithTheTrees = MarkFreePages(live);
-        for (uint32_t page = 2; page <= _image.count(); ++page) {
-            if (_roles[page] == Role::Free || !_btrees[page]) continue;
-            // A tree whose every page reached is sound holds all its pages: a page of its kind that it does not reach
-            // is one it no longer uses, whatever a damaged freelist says. Otherwise every page of ours is read.
-            const bool isTable = IsTable(_btrees[page]->type);
-            if (!live[page] && !isFreelistAtOddsWithTheTrees && (isTable ? isTableTreeSound : isIndexTreeSound)) {
-                continue;
-            }
+        MarkFreePages(live);
+        if (isTableRootTrue) ReachTable(*tableRoot);
+        std::ranges::sort(_claimed, {}, &RowidRange::low);
+        for (uint32_t page = 1; page <= _image.count(); ++page) {
+            if (!_btrees[page]) continue;
+            // Every page of ours is read, wherever it lies and whatever names it: the game's writes zero the pages
+            // they free. A free page of the index that holds entries is one freed by another writer, when the index
+            // is whole without it.
+            if (_roles[page] == Role::Free && !IsTable(_btrees[page]->type) && isIndexTreeSound) continue;
             ReadCells(page);
         }
         bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
@@ -385,37 +568,69 @@ private:
         return isSound;
     }
 
+    // Marks the pages that the table's tree reaches from its true root through sound interior pages, each with the
+    // rowids that the keys of the pages above it leave it. A sound leaf that holds just such rowids is the one place
+    // of those rowids: a row of them on a free page is a deleted one.
+    void ReachTable(uint32_t root) {
+        struct Step {
+            uint32_t page;
+            RowidRange range;
+        };
+        std::vector<Step> next{{root, {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}}};
+        while (!next.empty()) {
+            const Step step = next.back();
+            next.pop_back();
+            if (step.page < 2 || step.page > _image.count() || _reached[step.page]) continue;
+            const std::optional<BtreePage>& btree = _btrees[step.page];
+            if (!btree || !IsTable(btree->type)) continue;
+            _reached[step.page] = true;
+            if (btree->type == kTableLeaf) {
+                const bool isInRange = std::ranges::all_of(btree->cells, [&](const Cell& cell) {
+                    return cell.rowid > step.range.low && cell.rowid <= step.range.high;
+                });
+                if (btree->isSound && isInRange) _claimed.push_back(step.range);
+                continue;
+            }
+            if (!btree->isSound) continue;
+            int64_t low = step.range.low;
+            for (const Cell& cell : btree->cells) {
+                const int64_t high = std::min(step.range.high, cell.rowid);
+                if (high > low) next.push_back({cell.child, {low, high}});
+                low = std::max(low, high);
+            }
+            if (step.range.high > low) next.push_back({btree->children.back(), {low, step.range.high}});
+        }
+    }
+
+    // Whether a sound leaf that the table's tree reaches is the place of this rowid.
+    bool IsClaimed(int64_t rowid) const {
+        const auto after = std::ranges::lower_bound(_claimed, rowid, {}, &RowidRange::low);
+        return after != _claimed.begin() && rowid <= std::prev(after)->high;
+    }
+
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
-    // use whatever a damaged freelist says. Answers whether the freelist names such a page.
-    bool MarkFreePages(const std::vector<bool>& live) {
+    // use whatever a damaged freelist says.
+    void MarkFreePages(const std::vector<bool>& live) {
         const Bytes first = _image.Page(1);
         const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
         const std::optional<uint32_t> total = BigEndian(first, 36, 4);
-        if (!firstTrunk || !total) return false;
-        bool isAtOdds = false;
+        if (!firstTrunk || !total) return;
         const auto mark = [&](uint32_t page) {
-            if (page < 2 || page > _image.count()) return;
-            if (live[page]) {
-                isAtOdds = true;
-            } else {
-                _roles[page] = Role::Free;
-            }
+            if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
         };
         std::vector<bool> seen(_image.pages.size());
         uint64_t counted = 0;
         for (uint32_t trunk = *firstTrunk; trunk != 0;) {
-            if (!_image.Has(trunk) || trunk < 2 || seen[trunk]) return isAtOdds;
-            if (live[trunk]) return true;
+            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return;
             seen[trunk] = true;
             const Bytes page = _image.Page(trunk);
             const uint32_t leaves = *BigEndian(page, 4, 4);
             counted += 1 + uint64_t{leaves};
-            if (leaves > _image.usable / 4 - 2 || counted > *total) return isAtOdds;
+            if (leaves > _image.usable / 4 - 2 || counted > *total) return;
             mark(trunk);
             for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4));
             trunk = *BigEndian(page, 0, 4);
         }
-        return isAtOdds;
     }
 
     // Whether no b-tree page of the file, in use or not, has `root` among its children, as a true root.
@@ -428,11 +643,11 @@ private:
     // The payload of a cell: from its page, and on through its overflow pages while they hold together. Answers
     // whether it is whole; `read` holds as much of it as could be read.
     bool ReadPayload(Bytes page, const Cell& cell, uint8_t type, std::vector<uint8_t>& joined, Bytes& read) {
-        const uint64_t local = LocalSize(cell.payloadSize, type, _image.usable);
-        if (cell.isCut) {
-            read = page.subspan(cell.payloadAt, _image.usable - cell.payloadAt);
+        if (cell.isCut || cell.isNameOnly) {
+            read = page.subspan(cell.payloadAt, cell.end - cell.payloadAt);
             return false;
         }
+        const uint64_t local = LocalSize(cell.payloadSize, type, _image.usable);
         read = page.subspan(cell.payloadAt, static_cast<size_t>(local));
         if (local == cell.payloadSize) return true;
         joined.assign(read.begin(), read.end());
@@ -441,8 +656,9 @@ private:
         uint32_t next = *BigEndian(page, cell.payloadAt + local, 4);
         bool isWhole = true;
         while (left > 0) {
-            // Never a page of a tree, a free page, or one that another chain holds.
-            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown) {
+            // Never a page of a tree, the first page wherever it lies, a free page, or one that another chain holds.
+            if (!_image.Has(next) || next < 2 || _btrees[next] || _roles[next] != Role::Unknown ||
+                IsFirstPage(_image.Page(next))) {
                 isWhole = false;
                 break;
             }
@@ -466,38 +682,41 @@ private:
     }
 
     void ReadCells(uint32_t number) {
-        const std::optional<BtreePage>& btree = _btrees[number];
-        if (!btree) return;
+        const BtreePage& btree = *_btrees[number];
         const Bytes page = _image.Page(number);
-        bool isWhole = btree->isSound;
+        // A free page of the table that holds rows is one that another writer freed, or a live leaf that damage
+        // moved there: a row of rowids that a sound leaf of the tree holds is a deleted one.
+        const bool isFree = _roles[number] == Role::Free;
+        bool isWhole = btree.isSound;
         std::vector<uint8_t> joined;
-        for (const uint16_t at : btree->cells) {
-            const Cell cell = *ReadCell(page, btree->type, at, _image.usable);
-            if (btree->type == kTableInterior) continue;
+        for (const Cell& cell : btree.cells) {
+            if (btree.type == kTableInterior || (isFree && btree.type == kTableLeaf && IsClaimed(cell.rowid))) continue;
             Bytes read;
-            const bool isPayloadWhole = ReadPayload(page, cell, btree->type, joined, read);
+            const bool isPayloadWhole = ReadPayload(page, cell, btree.type, joined, read);
             std::array<Column, 2> columns;
-            const RecordRead record = ReadRecord(read, cell.payloadSize, columns);
-            if (btree->type == kTableLeaf) {
-                isWhole = ReadRow(cell.rowid, read, record, columns) && isPayloadWhole && isWhole;
+            const RecordRead record =
+                ReadRecord(read, cell.isNameOnly ? *cell.record->size : cell.payloadSize, columns);
+            if (btree.type == kTableLeaf) {
+                isWhole = ReadRow(cell, _reached[number], read, record, columns) && isPayloadWhole && isWhole;
             } else {
-                isWhole = ReadEntry(number, read, record, columns) && isPayloadWhole && isWhole;
+                isWhole = !cell.isNameOnly && ReadEntry(number, read, record, columns) && isPayloadWhole && isWhole;
             }
         }
         _isCellUnreadable = _isCellUnreadable || !isWhole;
         // A page of ours is what reads as one, wherever it lies: a damaged interior page must not hide it.
         if (_roles[number] == Role::Unknown && isWhole) {
-            _roles[number] = IsTable(btree->type) ? Role::TablePage : Role::IndexPage;
+            _roles[number] = IsTable(btree.type) ? Role::TablePage : Role::IndexPage;
         }
     }
 
     // A row of (text name, value). Answers whether it read whole, in the shape of a sound row.
-    bool ReadRow(int64_t rowid, Bytes read, RecordRead record, const std::array<Column, 2>& columns) {
+    bool ReadRow(const Cell& cell, bool isReached, Bytes read, RecordRead record,
+                 const std::array<Column, 2>& columns) {
         if (record == RecordRead::Unreadable) return false;
-        TableRow row{.rowid = rowid};
+        TableRow row{.rowid = cell.rowid, .isReached = isReached};
         const bool isNameRead = IsText(columns[0]) && IsRead(columns[0], read);
         if (isNameRead) row.name = TextOf(columns[0], read);
-        const ValueRead value = ValueOf(columns[1], read, row.value);
+        const ValueRead value = cell.isNameOnly ? ValueRead::Unreadable : ValueOf(columns[1], read, row.value);
         if (row.name || row.value) _read.rows.push_back(std::move(row));
         return isNameRead && value != ValueRead::Unreadable && record == RecordRead::Exact;
     }
@@ -515,6 +734,9 @@ private:
     const SaveImage& _image;
     std::vector<std::optional<BtreePage>> _btrees;
     std::vector<Role> _roles;
+    // The pages that the table's tree reaches, and the rowids of its sound leaves, by their lowest.
+    std::vector<bool> _reached;
+    std::vector<RowidRange> _claimed;
     bool _isCellUnreadable = false;
     SavePages _read;
 };
@@ -543,7 +765,8 @@ Schema ReadSchema(const SaveImage& image) {
         }
         reached[number] = true;
         const Bytes page = image.Page(number);
-        const std::optional<BtreePage> btree = ReadBtreePage(page, number, image.usable);
+        const std::optional<BtreePage> btree =
+            ReadBtreePage(page, number == 1 ? kFileHeaderSize : 0, image.usable, image.count());
         if (!btree || !IsTable(btree->type)) {
             isWhole = false;
             continue;
@@ -551,14 +774,13 @@ Schema ReadSchema(const SaveImage& image) {
         isWhole = isWhole && btree->isSound;
         next.insert(next.end(), btree->children.begin(), btree->children.end());
         if (btree->type != kTableLeaf) continue;
-        for (const uint16_t at : btree->cells) {
-            const Cell cell = *ReadCell(page, btree->type, at, image.usable);
+        for (const Cell& cell : btree->cells) {
             isEmpty = false;
             // The schema's rows are short: none goes on in overflow pages.
             const uint64_t local = LocalSize(cell.payloadSize, btree->type, image.usable);
             const Bytes read = page.subspan(cell.payloadAt, cell.isCut ? 0 : static_cast<size_t>(local));
             std::array<Column, 5> columns;
-            if (cell.isCut || local != cell.payloadSize ||
+            if (cell.isCut || cell.isNameOnly || local != cell.payloadSize ||
                 ReadRecord(read, cell.payloadSize, columns) != RecordRead::Exact ||
                 !std::ranges::all_of(columns, [&](const Column& column) { return IsRead(column, read); }) ||
                 !IsText(columns[0]) || !IsText(columns[1]) || !IsInteger(columns[3])) {
@@ -583,7 +805,7 @@ Schema ReadSchema(const SaveImage& image) {
     // A root that reads as a page of the other kind is a damaged schema's; one that does not read is a damaged page.
     const auto isRootOf = [&](std::optional<uint32_t>& root, bool isTable) {
         if (!root) return false;
-        const std::optional<BtreePage> btree = ReadBtreePage(image.Page(*root), *root, image.usable);
+        const std::optional<BtreePage> btree = ReadBtreePage(image.Page(*root), 0, image.usable, image.count());
         if (!btree || IsTable(btree->type) == isTable) return true;
         root.reset();
         return false;

@@ -17,16 +17,14 @@
 #include "support/save_file.h"
 #include "support/test_world.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUINDLE_ADDRESS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUINDLE_ADDRESS_SANITIZED 1
-#endif
-#endif
-
 namespace quindle {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsAddressSanitized = true;
+#else
+constexpr bool kIsAddressSanitized = false;
+#endif
 
 namespace fs = std::filesystem;
 
@@ -47,10 +45,8 @@ int WithinTheHeadroom(const std::function<void()>& body) {
     const size_t limit = MappedBytes() + kHeadroom;
     const pid_t child = fork();
     if (child == 0) {
-#ifndef QUINDLE_ADDRESS_SANITIZED
         const rlimit bound{limit, limit};
-        if (setrlimit(RLIMIT_AS, &bound) != 0) _exit(3);
-#endif
+        if (!kIsAddressSanitized && setrlimit(RLIMIT_AS, &bound) != 0) _exit(3);
         try {
             body();
         } catch (const std::exception& error) {

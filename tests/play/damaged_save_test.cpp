@@ -332,6 +332,9 @@ struct SaveDamage {
     // go on in a page that was moved, which may keep what that page reads as.
     std::set<std::string> mayLose;
     std::set<std::string> mayMisread;
+    // Whether it leaves every cell as it was written, so that the rows written are the file's rows, and the only ones:
+    // SQLite, reading a leaf whose cell count is damaged, may read rows made of other rows' bytes.
+    bool keepsEveryCell = false;
 };
 
 // A bit of the money's name in its row, and the page of the index that holds it: nothing in the file says what the
@@ -490,8 +493,7 @@ std::vector<SaveDamage> PayloadSizes(std::span<const TableCell> cells) {
     for (const TableCell& cell : cells) {
         for (const int change : {1, 9, 40, -1}) {
             const uint64_t size = cell.payloadSize + change;
-            std::string tried(cell.at + cell.sizeWidth, '\0');
-            if (!cell.overflow.empty() || size > kLargestOnItsPage || !SetPayloadSize(tried, cell, size)) continue;
+            if (!cell.overflow.empty() || size > kLargestOnItsPage || VarintSize(size) != cell.sizeWidth) continue;
             damages.push_back(
                 {.name = fmt::format("the payload size of {} (row {} on page {}) {:+}", cell.name, cell.rowid,
                                      cell.page, change),
@@ -513,33 +515,34 @@ std::vector<SaveDamage> LeafHeaders(std::span<const int> leaves, std::mt19937& c
         int width;
         std::function<uint32_t(uint32_t)> value;
     };
-    std::vector<Change> changes = {
-        {"its cell count +1", 3, 2, [](uint32_t count) { return count + 1; }},
-        {"its cell count +37", 3, 2, [](uint32_t count) { return count + 37; }},
-        {"its cell count past the page", 3, 2, [](uint32_t) { return kSavePageSize / 2; }},
-    };
-    for (const auto& [name, at, width] :
-         {std::tuple("its first freeblock", 1, 2), std::tuple("its content start", 5, 2),
-          std::tuple("its fragment count", 7, 1)}) {
-        const uint32_t random = std::uniform_int_distribution<uint32_t>(0, (1u << (8 * width)) - 1)(chance);
-        changes.push_back({fmt::format("{} {}", name, random), static_cast<size_t>(at), width,
-                           [random](uint32_t) { return random; }});
-    }
-    for (int bit = 0; bit < 8; ++bit) {
-        changes.push_back(
-            {fmt::format("bit {} of its type", bit), 0, 1, [bit](uint32_t type) { return type ^ 1u << bit; }});
-    }
     std::vector<SaveDamage> damages;
     for (const int leaf : leaves) {
+        std::vector<Change> changes = {
+            {"its cell count +1", 3, 2, [](uint32_t count) { return count + 1; }},
+            {"its cell count +37", 3, 2, [](uint32_t count) { return count + 37; }},
+            {"its cell count past the page", 3, 2, [](uint32_t) { return kSavePageSize / 2; }},
+        };
+        for (const auto& [name, at, width] :
+             {std::tuple("its first freeblock", 1, 2), std::tuple("its content start", 5, 2),
+              std::tuple("its fragment count", 7, 1)}) {
+            const uint32_t random = std::uniform_int_distribution<uint32_t>(0, (1u << (8 * width)) - 1)(chance);
+            changes.push_back({fmt::format("{} {}", name, random), static_cast<size_t>(at), width,
+                               [random](uint32_t) { return random; }});
+        }
+        for (int bit = 0; bit < 8; ++bit) {
+            changes.push_back(
+                {fmt::format("bit {} of its type", bit), 0, 1, [bit](uint32_t type) { return type ^ 1u << bit; }});
+        }
         for (const Change& change : changes) {
-            damages.push_back({fmt::format("leaf {}: {}", leaf, change.name),
-                               {},
-                               [leaf, change](std::string& bytes, const SaveLayout&) {
-                                   const size_t at = PageHeaderAt(leaf) + change.at;
-                                   WriteBigEndian(bytes, at, change.width,
-                                                  change.value(ReadBigEndian(bytes, at, change.width)));
-                               },
-                               true});
+            damages.push_back({.name = fmt::format("leaf {}: {}", leaf, change.name),
+                               .damage =
+                                   [leaf, change](std::string& bytes, const SaveLayout&) {
+                                       const size_t at = PageHeaderAt(leaf) + change.at;
+                                       WriteBigEndian(bytes, at, change.width,
+                                                      change.value(ReadBigEndian(bytes, at, change.width)));
+                                   },
+                               .keepsEveryKey = true,
+                               .keepsEveryCell = true});
         }
     }
     return damages;
@@ -607,11 +610,18 @@ void LaunchOnDamaged(Game& game, const std::filesystem::path& sound, PrefTable w
         const std::string log = game.Do("log").Dump();
         game.Quit();
         const PrefTable kept = PrefsDatabase(save).ReadAll();
-        if (std::filesystem::exists(game.folder() / "prefs.db.damaged")) {
+        if (std::filesystem::exists(game.folder() / "prefs.db.damaged") && !damage.keepsEveryCell) {
             ExpectHonestSalvage(kept, LostIn(log), written, game.folder() / "prefs.db.damaged", rowids,
                                 damage.mayMisread);
         }
         if (damage.keepsEveryKey) ExpectEveryKeyKept(kept, written, damage.mayLose, damage.mayMisread);
+        if (damage.keepsEveryCell) {
+            std::vector<std::string> others;
+            for (const auto& [name, value] : kept) {
+                if (!written.contains(name)) others.push_back(name);
+            }
+            EXPECT_THAT(others, testing::IsEmpty()) << "were kept, though no row of the file holds them";
+        }
         for (const auto& [name, value] : kept) {
             EXPECT_FALSE(name.starts_with(kDeletedPrefix)) << name << " was deleted, and came back";
         }

@@ -642,11 +642,15 @@ std::vector<TableCell> TableCells(const std::string& bytes, std::span<const int>
     return cells;
 }
 
-bool SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size) {
+size_t VarintSize(uint64_t value) {
+    return EncodeVarint(value).size();
+}
+
+void SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size) {
     const std::string encoded = EncodeVarint(size);
-    if (encoded.size() != cell.sizeWidth) return false;
+    if (encoded.size() != cell.sizeWidth)
+        throw ContentError("a size of {} does not fit in the cell of {}", size, cell.name);
     bytes.replace(cell.at, encoded.size(), encoded);
-    return true;
 }
 
 Freelist FreelistOf(const std::string& bytes) {

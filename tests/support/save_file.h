@@ -197,9 +197,10 @@ struct TableCell {
 // The rows of these leaves, page by page in their order, each page's in the order of its cell pointers. Throws when
 // one does not read as a sound leaf's.
 std::vector<TableCell> TableCells(const std::string& bytes, std::span<const int> leaves);
-// Writes another payload size into the cell, in the bytes that its own takes. Answers false, and changes nothing, when
-// the size does not fit in them.
-bool SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size);
+// How many bytes a size takes at the head of a cell.
+size_t VarintSize(uint64_t value);
+// Writes another payload size into the cell, in the bytes that its own takes; throws when it does not fit in them.
+void SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size);
 
 // Where the header of a b-tree page (numbered from 1) lies in the file: past the file's header on page 1.
 size_t PageHeaderAt(int page);

@@ -342,26 +342,66 @@ std::optional<BtreePage> ReadPageByShape(Bytes page, uint32_t usable, uint32_t p
     return best;
 }
 
-// How many bytes of the file lie in pages that read as b-tree pages of `pageSize`.
-size_t BytesInBtreePages(Bytes file, uint32_t pageSize) {
+// Whether the page begins as a b-tree page of its size does, by its header and cell pointers alone: a type, a cell
+// count whose pointers fit, each pointer past them and within the page, and one past its first half, as those of a
+// page of this size are (cells fill a page from its end).
+bool LooksLikeBtreePage(Bytes page, size_t headerAt) {
+    if (headerAt >= page.size() || !IsPageType(page[headerAt])) return false;
+    const size_t pointersAt = headerAt + (IsLeaf(page[headerAt]) ? 8 : 12);
+    const std::optional<uint32_t> count = BigEndian(page, headerAt + 3, 2);
+    if (!count || pointersAt + 2 * size_t{*count} > page.size()) return false;
+    const size_t pointersEnd = pointersAt + 2 * size_t{*count};
+    bool usesSecondHalf = *count == 0;
+    for (size_t i = 0; i < *count; ++i) {
+        const uint32_t pointer = *BigEndian(page, pointersAt + 2 * i, 2) & (page.size() - 1);
+        if (pointer < pointersEnd) return false;
+        usesSecondHalf = usesSecondHalf || pointer >= page.size() / 2;
+    }
+    return usesSecondHalf;
+}
+
+// How many bytes of the file lie in pages of `pageSize` that `isPage` takes, given a page, where its header begins
+// and the number of pages.
+template <typename IsPage>
+size_t BytesInPages(Bytes file, uint32_t pageSize, IsPage isPage) {
     size_t score = 0;
     const uint32_t pages = static_cast<uint32_t>(file.size() / pageSize);
     for (size_t page = 1; page * pageSize <= file.size(); ++page) {
-        const std::optional<BtreePage> btree = ReadBtreePage(file.subspan((page - 1) * pageSize, pageSize),
-                                                             page == 1 ? kFileHeaderSize : 0, pageSize, pages);
-        if (btree && btree->isSound && btree->usesSecondHalf) score += pageSize;
+        if (isPage(file.subspan((page - 1) * pageSize, pageSize), page == 1 ? kFileHeaderSize : 0, pages)) {
+            score += pageSize;
+        }
     }
     return score;
 }
 
-// The page size that most of the file reads in, when the header's cannot be trusted.
+// The page size that most of the file reads in, when the header's cannot be trusted (of equal scores, the smaller).
+// Each size is scored by the pages' headers and cell pointers first, then, from the best on, by those of its pages
+// whose cells also all read whole, as long as a size's first score can still beat the best second one.
 std::optional<uint32_t> PageSizeFromThePages(Bytes file) {
+    struct Scored {
+        uint32_t size;
+        size_t score;
+    };
+    std::vector<Scored> sizes;
+    for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+        sizes.push_back({size, BytesInPages(file, size, [](Bytes page, size_t headerAt, uint32_t) {
+                             return LooksLikeBtreePage(page, headerAt);
+                         })});
+    }
+    std::ranges::stable_sort(sizes, std::greater{}, &Scored::score);
     std::optional<uint32_t> best;
     size_t bestScore = 0;
-    for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
-        const size_t score = BytesInBtreePages(file, size);
-        if (score > bestScore) {
-            best = size;
+    for (const Scored& tried : sizes) {
+        if (tried.score == 0 || tried.score < bestScore || (best && tried.score == bestScore && tried.size > *best)) {
+            continue;
+        }
+        const size_t score = BytesInPages(file, tried.size, [&](Bytes page, size_t headerAt, uint32_t pages) {
+            if (!LooksLikeBtreePage(page, headerAt)) return false;
+            const std::optional<BtreePage> btree = ReadBtreePage(page, headerAt, tried.size, pages);
+            return btree && btree->isSound && btree->usesSecondHalf;
+        });
+        if (score > bestScore || (score == bestScore && best && tried.size < *best)) {
+            best = tried.size;
             bestScore = score;
         }
     }

@@ -204,7 +204,7 @@ void SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size);
 
 // Where the header of a b-tree page (numbered from 1) lies in the file: past the file's header on page 1.
 size_t PageHeaderAt(int page);
-// A big-endian integer of the file, at `at`, of 2 or 4 bytes.
+// A big-endian integer of the file, at `at`, of 1 to 4 bytes.
 uint32_t ReadBigEndian(const std::string& bytes, size_t at, int width);
 void WriteBigEndian(std::string& bytes, size_t at, int width, uint32_t value);
 void SwapPages(std::string& bytes, int a, int b);

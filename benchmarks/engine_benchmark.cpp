@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_database.h"
 #include "engine/storage/salvage.h"
+#include "support/crafted_saves.h"
 
 namespace quindle {
 namespace {
@@ -74,6 +75,31 @@ BENCHMARK(SalvageOfAHugeSave)
     ->ArgName("header_damaged")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// Saves that no writer would make: many cell pointers to one cell, many rows of one rowid, many rows of one name. The
+// salvage of each keeps the launch within about two seconds of a sound save's.
+constexpr std::pair<const char*, CraftedSave (*)()> kCraftedSaves[] = {
+    {"ManyPointersToOneCell", &ManyPointersToOneCell},
+    {"ManyRowsOfOneRowid", &ManyRowsOfOneRowid},
+    {"ManyRowsOfOneName", &ManyRowsOfOneName},
+};
+
+void SalvageOfACraftedSave(benchmark::State& state) {
+    const auto& [name, make] = kCraftedSaves[state.range(0)];
+    state.SetLabel(name);
+    const CraftedSave save = make();
+    SalvagedPrefs salvaged;
+    for (auto _ : state) salvaged = SalvageSave(save.bytes, "", {});
+    state.counters["file_KB"] = static_cast<double>(save.bytes.size()) / 1024;
+    state.counters["kept"] = static_cast<double>(salvaged.values.size());
+    state.counters["lost"] = salvaged.lost;
+}
+BENCHMARK(SalvageOfACraftedSave)
+    ->ArgName("save")
+    ->DenseRange(0, std::size(kCraftedSaves) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -20,6 +20,18 @@ if(QUINDLE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The options above that only GCC knows.
+    add_compile_options(-Wno-unknown-warning-option)
+endif()
+if(QUINDLE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure with the fuzz preset")
+    endif()
+    # Every file is built to tell libFuzzer what it covers; the fuzz targets alone link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

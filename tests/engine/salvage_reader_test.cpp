@@ -38,6 +38,10 @@ struct DecisionCase {
 TableRow Row(int64_t rowid, std::optional<std::string> name, std::optional<PrefValue> value) {
     return {rowid, std::move(name), std::move(value)};
 }
+// A row on a page that the table's sound tree reaches.
+TableRow Reached(int64_t rowid, std::optional<std::string> name, std::optional<PrefValue> value) {
+    return {rowid, std::move(name), std::move(value), true};
+}
 
 const DecisionCase kDecisions[] = {
     // a, b: each row that reads whole, under its own name, with its own value.
@@ -126,6 +130,31 @@ const DecisionCase kDecisions[] = {
      {},
      true,
      {{"k", "new"}},
+     0},
+    // Of two rows with one name, the one on a page that the table's tree reaches, though the other is newer and the
+    // one that the index gives that name; among rows that rank alike, the rules above.
+    {"OfTwoRowsOneNameTheReachedOne",
+     {Reached(1, "k", "live"), Row(2, "k", "stray"), Row(3, "m", "stray"), Reached(4, "m", "live")},
+     {{"k", 2, 3}, {"m", 3, 3}},
+     {},
+     true,
+     {{"k", "live"}, {"m", "live"}},
+     0},
+    {"OfReachedRowsOneNameTheIndexedOneElseTheNewest",
+     {Reached(1, "k", "indexed"), Reached(2, "k", "newer"), Row(3, "k", "stray"), Reached(4, "m", "old"),
+      Reached(5, "m", "new"), Row(6, "m", "stray")},
+     {{"k", 1, 3}, {"m", 6, 3}},
+     {},
+     true,
+     {{"k", "indexed"}, {"m", "new"}},
+     0},
+    // A reached row without a value wins nothing; a row that lost its name to a reached one takes the index's.
+    {"AReachedRowWithoutAValueLosesToAStrayOne",
+     {Reached(1, "k", std::nullopt), Row(2, "k", "stray"), Reached(3, "j", "live"), Row(4, "j", "old j")},
+     {{"i", 4, 3}, {"j", 3, 3}},
+     {},
+     true,
+     {{"i", "old j"}, {"j", "live"}, {"k", "stray"}},
      0},
     // e: a damaged name that nothing vouches for, one bit from a key of the game that no row holds.
     {"ANameOneBitFromAGameKeyIsKeptUnderThatKeyToo",

@@ -1,13 +1,19 @@
 // Whatever a saved value has become, the game starts, says what it reset, keeps the other values and can be played.
+#include <atomic>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "engine/assets/files.h"
 #include "engine/storage/prefs_database.h"
 #include "play/park.h"
 #include "play/saves.h"
 #include "support/save_file.h"
+
+// The game's list of its keys, which the salvage knows damaged names by; it needs nothing of the layer it belongs to.
+#include QUINDLE_PREFS_DEF
 
 namespace quindle {
 namespace {
@@ -322,6 +328,13 @@ struct SaveDamage {
     std::function<void(std::string& bytes, const SaveLayout& layout)> damage;
     // Whether it costs no key, or only keys whose rows do not read.
     bool keepsEveryKey = false;
+    // Of a damage that costs no key: those it may cost, which are never given another value, and those whose values
+    // go on in a page that was moved, which may keep what that page reads as.
+    std::set<std::string> mayLose;
+    std::set<std::string> mayMisread;
+    // Whether it leaves every cell as it was written, so that the rows written are the file's rows, and the only ones:
+    // SQLite, reading a leaf whose cell count is damaged, may read rows made of other rows' bytes.
+    bool keepsEveryCell = false;
 };
 
 // A bit of the money's name in its row, and the page of the index that holds it: nothing in the file says what the
@@ -337,7 +350,8 @@ void DamageTheMoneysName(std::string& bytes, const SaveLayout& layout) {
     ZeroPage(bytes, entry);
 }
 
-// Every kind of damage there is a test for, in turn. The random ones draw from `chance` as they come.
+// Every kind of damage there is a test for, in turn. The random ones draw their own chance from `chance`, so that they
+// are the same in whatever order they are tried.
 std::vector<SaveDamage> EveryDamage(const SaveLayout& layout, std::mt19937& chance, bool withIndexRounds) {
     std::vector<SaveDamage> damages;
     for (const PageOneFlip& flip : kHeaderFlips) {
@@ -362,17 +376,217 @@ std::vector<SaveDamage> EveryDamage(const SaveLayout& layout, std::mt19937& chan
     damages.push_back({"the money's name", {}, DamageTheMoneysName, true});
     // Forty anywhere, then twenty in the key index alone, whose damage once gave keys the values of others.
     for (int round = 0; round < 40; ++round) {
-        damages.push_back({fmt::format("anywhere, round {}", round),
-                           {},
-                           [&chance](std::string& bytes, const SaveLayout&) { DamageAnywhere(bytes, chance); }});
+        damages.push_back(
+            {fmt::format("anywhere, round {}", round), {}, [seed = chance()](std::string& bytes, const SaveLayout&) {
+                 std::mt19937 own(seed);
+                 DamageAnywhere(bytes, own);
+             }});
     }
     for (int round = 0; withIndexRounds && round < 20; ++round) {
-        damages.push_back(
-            {fmt::format("in the index, round {}", round), {}, [&chance](std::string& bytes, const SaveLayout& layout) {
-                 std::vector<int> index = layout.indexLeaves;
-                 index.insert(index.end(), layout.indexInterior.begin(), layout.indexInterior.end());
-                 FlipBits(bytes, index, std::uniform_int_distribution<int>(1, 8)(chance), chance);
-             }});
+        damages.push_back({fmt::format("in the index, round {}", round),
+                           {},
+                           [seed = chance()](std::string& bytes, const SaveLayout& layout) {
+                               std::mt19937 own(seed);
+                               std::vector<int> index = layout.indexLeaves;
+                               index.insert(index.end(), layout.indexInterior.begin(), layout.indexInterior.end());
+                               FlipBits(bytes, index, std::uniform_int_distribution<int>(1, 8)(own), own);
+                           }});
+    }
+    return damages;
+}
+
+// A sound save, to be damaged: its bytes, its pages and its rows.
+struct SoundFile {
+    std::string bytes;
+    SaveLayout layout;
+    std::vector<TableCell> cells;
+    PrefTable written;
+};
+
+std::vector<std::pair<int, int>> EveryPairOf(int pages) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 1; a <= pages; ++a) {
+        for (int b = a + 1; b <= pages; ++b) pairs.emplace_back(a, b);
+    }
+    return pairs;
+}
+
+std::vector<std::pair<int, int>> PairsAtRandom(int pages, int count, std::mt19937& chance) {
+    std::vector<std::pair<int, int>> pairs;
+    std::uniform_int_distribution<int> page(1, pages);
+    while (static_cast<int>(pairs.size()) < count) {
+        const int a = page(chance);
+        const int b = page(chance);
+        const std::pair pair(std::min(a, b), std::max(a, b));
+        if (a != b && std::ranges::find(pairs, pair) == pairs.end()) pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+// Two pages trade places. Every row is still in the file, whole; only a value that goes on in a moved overflow page
+// no longer reads as it did.
+std::vector<SaveDamage> Swaps(const SoundFile& sound, std::span<const std::pair<int, int>> pairs) {
+    std::vector<SaveDamage> damages;
+    for (const auto& [a, b] : pairs) {
+        std::set<std::string> moved;
+        for (const TableCell& cell : sound.cells) {
+            if (std::ranges::count(cell.overflow, a) + std::ranges::count(cell.overflow, b)) moved.insert(cell.name);
+        }
+        damages.push_back({.name = fmt::format("pages {} and {} swapped", a, b),
+                           .damage = [a, b](std::string& bytes, const SaveLayout&) { SwapPages(bytes, a, b); },
+                           .keepsEveryKey = true,
+                           .mayMisread = moved});
+    }
+    return damages;
+}
+
+// A live leaf that the freelist names, or that lies on a free page's number: the first, one in the middle and the
+// last. The save has free pages, which hold only zeros, as the game leaves them.
+std::vector<SaveDamage> LeavesOnTheFreelist() {
+    enum class Where { HeaderFreelist, TrunkPage, MovedOntoAFreePage, MovedOntoTheTrunk };
+    constexpr std::pair<Where, const char*> kWays[] = {
+        {Where::HeaderFreelist, "named by the header's freelist"},
+        {Where::TrunkPage, "named by a trunk page"},
+        {Where::MovedOntoAFreePage, "moved onto a free page, its place zeroed"},
+        {Where::MovedOntoTheTrunk, "moved onto the freelist's trunk page, its place zeroed"},
+    };
+    std::vector<SaveDamage> damages;
+    for (const auto& [where, description] : kWays) {
+        for (const auto& [which, part] : {std::pair("first", 0), std::pair("middle", 1), std::pair("last", 2)}) {
+            damages.push_back({fmt::format("the {} live leaf {}", which, description),
+                               [](const std::filesystem::path& save, PrefTable&) { FreeZeroedPages(save, 3000); },
+                               [where, part](std::string& bytes, const SaveLayout& layout) {
+                                   const int leaf = layout.leaves[(layout.leaves.size() - 1) * part / 2];
+                                   const Freelist freelist = FreelistOf(bytes);
+                                   ASSERT_FALSE(freelist.trunks.empty() || freelist.leaves.empty());
+                                   const int trunk = freelist.trunks.front();
+                                   const int free = freelist.leaves[freelist.leaves.size() / 2];
+                                   const size_t trunkAt = static_cast<size_t>(trunk - 1) * kSavePageSize;
+                                   switch (where) {
+                                       case Where::HeaderFreelist:
+                                           WriteBigEndian(bytes, 32, 4, leaf);
+                                           return;
+                                       case Where::TrunkPage:
+                                           WriteBigEndian(bytes, trunkAt + 8, 4, leaf);
+                                           return;
+                                       case Where::MovedOntoAFreePage:
+                                       case Where::MovedOntoTheTrunk: {
+                                           const int onto = where == Where::MovedOntoAFreePage ? free : trunk;
+                                           SwapPages(bytes, leaf, onto);
+                                           ZeroPage(bytes, leaf);
+                                           return;
+                                       }
+                                   }
+                               },
+                               true});
+        }
+    }
+    return damages;
+}
+
+// The payload size at the head of each of these cells, larger or smaller than the record that follows. A row kept
+// from a cell that says it is smaller has its own value or none. Cells whose payload goes on in overflow pages, and
+// sizes that do not fit in the bytes of the cell's own, are left out.
+std::vector<SaveDamage> PayloadSizes(std::span<const TableCell> cells) {
+    constexpr int kLargestOnItsPage = kSavePageSize - 35;
+    std::vector<SaveDamage> damages;
+    for (const TableCell& cell : cells) {
+        for (const int change : {1, 9, 40, -1}) {
+            const uint64_t size = cell.payloadSize + change;
+            if (!cell.overflow.empty() || size > kLargestOnItsPage || VarintSize(size) != cell.sizeWidth) continue;
+            damages.push_back(
+                {.name = fmt::format("the payload size of {} (row {} on page {}) {:+}", cell.name, cell.rowid,
+                                     cell.page, change),
+                 .damage = [cell, size](std::string& bytes, const SaveLayout&) { SetPayloadSize(bytes, cell, size); },
+                 .keepsEveryKey = true,
+                 .mayLose = change < 0 ? std::set{cell.name} : std::set<std::string>{}});
+        }
+    }
+    return damages;
+}
+
+// The header of each of these leaves, of the table or of the key index: its cell count one more, 37 more and past
+// the page; its first freeblock, start of content and count of fragmented bytes at random; its type with each bit
+// flipped. The cells themselves are whole.
+std::vector<SaveDamage> LeafHeaders(std::span<const int> leaves, std::mt19937& chance) {
+    struct Change {
+        std::string name;
+        size_t at;
+        int width;
+        std::function<uint32_t(uint32_t)> value;
+    };
+    std::vector<SaveDamage> damages;
+    for (const int leaf : leaves) {
+        std::vector<Change> changes = {
+            {"its cell count +1", 3, 2, [](uint32_t count) { return count + 1; }},
+            {"its cell count +37", 3, 2, [](uint32_t count) { return count + 37; }},
+            {"its cell count past the page", 3, 2, [](uint32_t) { return kSavePageSize / 2; }},
+        };
+        for (const auto& [name, at, width] :
+             {std::tuple("its first freeblock", 1, 2), std::tuple("its content start", 5, 2),
+              std::tuple("its fragment count", 7, 1)}) {
+            const uint32_t random = std::uniform_int_distribution<uint32_t>(0, (1u << (8 * width)) - 1)(chance);
+            changes.push_back({fmt::format("{} {}", name, random), static_cast<size_t>(at), width,
+                               [random](uint32_t) { return random; }});
+        }
+        for (int bit = 0; bit < 8; ++bit) {
+            changes.push_back(
+                {fmt::format("bit {} of its type", bit), 0, 1, [bit](uint32_t type) { return type ^ 1u << bit; }});
+        }
+        for (const Change& change : changes) {
+            damages.push_back({.name = fmt::format("leaf {}: {}", leaf, change.name),
+                               .damage =
+                                   [leaf, change](std::string& bytes, const SaveLayout&) {
+                                       const size_t at = PageHeaderAt(leaf) + change.at;
+                                       WriteBigEndian(bytes, at, change.width,
+                                                      change.value(ReadBigEndian(bytes, at, change.width)));
+                                   },
+                               .keepsEveryKey = true,
+                               .keepsEveryCell = true});
+        }
+    }
+    return damages;
+}
+
+bool IsOneBitApart(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    int bits = 0;
+    for (size_t i = 0; i < a.size(); ++i) bits += std::popcount(static_cast<unsigned char>(a[i] ^ b[i]));
+    return bits == 1;
+}
+
+// Each key of the game that the save holds, with one bit of its name flipped in its row, and the key index zeroed:
+// only the game's list of its keys tells what the name was. The bit is the first one from the middle of the name on
+// that leaves it one bit from no other key; `everyLetter` flips one in each letter in turn instead.
+std::vector<SaveDamage> GameKeysOneBitOff(const SoundFile& sound, bool everyLetter) {
+    const std::vector<std::string_view> keys(std::begin(PrefsDef::kAllKeys), std::end(PrefsDef::kAllKeys));
+    const auto isClear = [&](const std::string& name) {
+        return !sound.written.contains(name) &&
+               std::ranges::count_if(keys, [&](std::string_view key) { return IsOneBitApart(name, key); }) == 1;
+    };
+    std::vector<SaveDamage> damages;
+    for (const TableCell& cell : sound.cells) {
+        if (std::ranges::find(keys, cell.name) == keys.end()) continue;
+        const size_t letters = cell.name.size();
+        for (size_t from = everyLetter ? 0 : letters / 2; from < (everyLetter ? letters : letters / 2 + 1); ++from) {
+            for (size_t tried = 0; tried < 8 * letters; ++tried) {
+                const size_t letter = (from + tried / 8) % letters;
+                const int bit = static_cast<int>((letter * 3 + tried) % 8);
+                std::string name = cell.name;
+                name[letter] ^= static_cast<char>(1 << bit);
+                if (!isClear(name)) continue;
+                damages.push_back({fmt::format("{} (row {} on page {}) as {:?}, the index zeroed", cell.name,
+                                               cell.rowid, cell.page, name),
+                                   {},
+                                   [at = cell.nameAt + letter, bit](std::string& bytes, const SaveLayout& layout) {
+                                       bytes.at(at) ^= static_cast<char>(1 << bit);
+                                       for (const int page : layout.indexLeaves) ZeroPage(bytes, page);
+                                       for (const int page : layout.indexInterior) ZeroPage(bytes, page);
+                                   },
+                                   true});
+                break;
+            }
+        }
     }
     return damages;
 }
@@ -382,24 +596,32 @@ void LaunchOnDamaged(Game& game, const std::filesystem::path& sound, PrefTable w
     SCOPED_TRACE(damage.name);
     const std::filesystem::path save = game.folder() / "prefs.db";
     for (const auto& entry : std::filesystem::directory_iterator(game.folder())) {
-        if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove(entry.path());
+        if (entry.path().filename().string().starts_with("prefs.db")) std::filesystem::remove_all(entry.path());
     }
     std::filesystem::copy_file(sound, save);
-    if (damage.change) damage.change(save, written);
-    const std::vector<int64_t> rowids = Rowids(save);
-    if (damage.damage) {
-        std::string bytes = ReadFile(save).value();
-        damage.damage(bytes, LayoutOf(save));
-        WriteFile(save, bytes);
-    }
     try {
+        if (damage.change) damage.change(save, written);
+        const std::vector<int64_t> rowids = Rowids(save);
+        if (damage.damage) {
+            std::string bytes = ReadFile(save).value();
+            damage.damage(bytes, LayoutOf(save));
+            WriteFile(save, bytes);
+        }
         const std::string log = game.Do("log").Dump();
         game.Quit();
         const PrefTable kept = PrefsDatabase(save).ReadAll();
-        if (std::filesystem::exists(game.folder() / "prefs.db.damaged")) {
-            ExpectHonestSalvage(kept, LostIn(log), written, game.folder() / "prefs.db.damaged", rowids);
+        if (std::filesystem::exists(game.folder() / "prefs.db.damaged") && !damage.keepsEveryCell) {
+            ExpectHonestSalvage(kept, LostIn(log), written, game.folder() / "prefs.db.damaged", rowids,
+                                damage.mayMisread);
         }
-        if (damage.keepsEveryKey) ExpectEveryKeyKept(kept, written);
+        if (damage.keepsEveryKey) ExpectEveryKeyKept(kept, written, damage.mayLose, damage.mayMisread);
+        if (damage.keepsEveryCell) {
+            std::vector<std::string> others;
+            for (const auto& [name, value] : kept) {
+                if (!written.contains(name)) others.push_back(name);
+            }
+            EXPECT_THAT(others, testing::IsEmpty()) << "were kept, though no row of the file holds them";
+        }
         for (const auto& [name, value] : kept) {
             EXPECT_FALSE(name.starts_with(kDeletedPrefix)) << name << " was deleted, and came back";
         }
@@ -407,6 +629,22 @@ void LaunchOnDamaged(Game& game, const std::filesystem::path& sound, PrefTable w
         ADD_FAILURE() << error.what();
         game.Kill();
     }
+}
+
+// Each damage of the sound save, launched a few at a time, each game in a data folder of its own.
+void LaunchEach(const std::filesystem::path& sound, const PrefTable& written, std::span<const SaveDamage> damages,
+                const std::string& context) {
+    constexpr int kGamesAtOnce = 4;
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> games;
+    for (int i = 0; i < kGamesAtOnce; ++i) {
+        games.emplace_back([&] {
+            SCOPED_TRACE(context);
+            Game game;
+            for (size_t at; (at = next++) < damages.size();) LaunchOnDamaged(game, sound, written, damages[at]);
+        });
+    }
+    for (std::thread& game : games) game.join();
 }
 
 // The played save with `count` rows more, made by SQLite in the game's schema: numbers and texts, as the game's own.
@@ -421,31 +659,93 @@ void AddRows(const std::filesystem::path& save, int count) {
     db.Run("COMMIT");
 }
 
-// Every damage of a played save, and of the same with rows added: the game keeps what the file's pages still hold.
-void DamageEachWay(std::initializer_list<int> extraRows) {
+using DamagesOf = std::function<std::vector<SaveDamage>(const SoundFile& sound, int extraRows, std::mt19937& chance)>;
+
+// The damages of a played save, and of the same with rows added: the game keeps what the file's pages still hold.
+void DamageEachWay(std::initializer_list<int> extraRows, const DamagesOf& damagesOf) {
     Game game;
     PlayedSave(game, 1800);
     const ScratchFolder sounds;
     for (const int extra : extraRows) {
-        SCOPED_TRACE(fmt::format("{} rows added", extra));
-        const std::filesystem::path sound = sounds.path() / fmt::format("sound-{}.db", extra);
-        std::filesystem::copy_file(game.folder() / "prefs.db", sound);
-        AddRows(sound, extra);
-        const PrefTable written = PrefsDatabase(sound).ReadAll();
-        ASSERT_NE(written.at("coin_cnt_big"), PrefValue("0"));
+        const std::filesystem::path file = sounds.path() / fmt::format("sound-{}.db", extra);
+        std::filesystem::copy_file(game.folder() / "prefs.db", file);
+        AddRows(file, extra);
+        SoundFile sound{.bytes = ReadFile(file).value(), .layout = LayoutOf(file)};
+        sound.cells = TableCells(sound.bytes, sound.layout.leaves);
+        sound.written = PrefsDatabase(file).ReadAll();
+        ASSERT_NE(sound.written.at("coin_cnt_big"), PrefValue("0"));
         std::mt19937 chance(1800);
-        for (const SaveDamage& damage : EveryDamage(LayoutOf(sound), chance, extra == 0)) {
-            LaunchOnDamaged(game, sound, written, damage);
-        }
+        LaunchEach(file, sound.written, damagesOf(sound, extra, chance), fmt::format("{} rows added", extra));
     }
 }
 
+std::vector<SaveDamage> EveryDamageOf(const SoundFile& sound, int extraRows, std::mt19937& chance) {
+    return EveryDamage(sound.layout, chance, extraRows == 0);
+}
+
+int PagesOf(const SoundFile& sound) {
+    return static_cast<int>(sound.bytes.size() / kSavePageSize);
+}
+
+// Every `step`th of the items, from the first.
+template <typename T>
+std::vector<T> EveryNth(std::span<const T> items, size_t step) {
+    std::vector<T> some;
+    for (size_t i = 0; i < items.size(); i += step) some.push_back(items[i]);
+    return some;
+}
+
+// All of a small save, and a sample of a large one: every pair of its first pages and pairs at random, a cell of each
+// few hundred, three leaves of the table and one of the index.
+std::vector<SaveDamage> MovedPagesAndDamagedCells(const SoundFile& sound, int extraRows, std::mt19937& chance) {
+    const bool isSmall = extraRows == 0;
+    std::vector<std::pair<int, int>> pairs = EveryPairOf(isSmall ? PagesOf(sound) : 8);
+    if (!isSmall) std::ranges::copy(PairsAtRandom(PagesOf(sound), 40, chance), std::back_inserter(pairs));
+    std::vector<int> leaves = sound.layout.leaves;
+    if (!isSmall) leaves = {leaves.front(), leaves[leaves.size() / 2], leaves.back()};
+    leaves.push_back(sound.layout.indexLeaves.front());
+    if (isSmall) leaves.insert(leaves.end(), sound.layout.indexLeaves.begin() + 1, sound.layout.indexLeaves.end());
+    std::vector<SaveDamage> damages = Swaps(sound, pairs);
+    std::ranges::move(LeavesOnTheFreelist(), std::back_inserter(damages));
+    std::ranges::move(PayloadSizes(EveryNth<TableCell>(sound.cells, isSmall ? 1 : 400)), std::back_inserter(damages));
+    std::ranges::move(LeafHeaders(leaves, chance), std::back_inserter(damages));
+    std::ranges::move(GameKeysOneBitOff(sound, false), std::back_inserter(damages));
+    return damages;
+}
+
+// Every pair of pages, a cell of each twenty, every leaf and each letter of each key of the game.
+std::vector<SaveDamage> EveryMovedPageAndDamagedCell(const SoundFile& sound, int, std::mt19937& chance) {
+    std::vector<int> leaves = sound.layout.leaves;
+    leaves.insert(leaves.end(), sound.layout.indexLeaves.begin(), sound.layout.indexLeaves.end());
+    std::vector<SaveDamage> damages = Swaps(sound, EveryPairOf(PagesOf(sound)));
+    std::ranges::move(PayloadSizes(EveryNth<TableCell>(sound.cells, 20)), std::back_inserter(damages));
+    std::ranges::move(LeafHeaders(leaves, chance), std::back_inserter(damages));
+    std::ranges::move(GameKeysOneBitOff(sound, true), std::back_inserter(damages));
+    return damages;
+}
+
+std::vector<SaveDamage> ThirtySwaps(const SoundFile& sound, int, std::mt19937& chance) {
+    return Swaps(sound, PairsAtRandom(PagesOf(sound), 30, chance));
+}
+
 TEST(DamagedSaveFile, EachDamageKeepsWhatThePagesHold) {
-    DamageEachWay({0, 6000});
+    DamageEachWay({0, 6000}, EveryDamageOf);
+}
+
+TEST(DamagedSaveFile, EachMovedPageOrDamagedCellKeepsEveryRow) {
+    DamageEachWay({0, 6000}, MovedPagesAndDamagedCells);
 }
 
 TEST(LongDamagedSaveFile, EachDamageOfTwoHundredThousandRowsKeepsWhatThePagesHold) {
-    DamageEachWay({200000});
+    DamageEachWay({200000}, EveryDamageOf);
+}
+
+TEST(LongDamagedSaveFile, EveryPairOfPagesSwappedAndEachCellDamagedKeepsEveryRow) {
+    DamageEachWay({6000}, EveryMovedPageAndDamagedCell);
+}
+
+TEST(LongDamagedSaveFile, ThirtySwapsOfTwoHundredThousandRowsKeepEveryRow) {
+    DamageEachWay({200000}, ThirtySwaps);
 }
 
 // The index gives the money the row of another key, and the money's own row does not read: the other key keeps its

@@ -385,7 +385,10 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
         for (const std::string& name : asked) {
             if (!lookup) break;
             sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            if (sqlite3_step(lookup.get()) == SQLITE_ROW) indexNames.insert(name);
+            if (sqlite3_step(lookup.get()) == SQLITE_ROW) {
+                indexNames.insert(name);
+                indexRowids.emplace(name, sqlite3_column_int64(lookup.get(), 0));
+            }
             sqlite3_reset(lookup.get());
         }
     }
@@ -448,7 +451,7 @@ bool HoldsRowOf(std::string_view bytes, const std::string& name, const PrefValue
 }
 
 void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written, const std::filesystem::path& file,
-                         std::span<const int64_t> rowids) {
+                         std::span<const int64_t> rowids, const std::set<std::string>& mayMisread) {
     PrefKeys asked;
     for (const auto& [name, value] : written) asked.insert(name);
     for (const auto& [name, value] : kept) asked.insert(name);
@@ -478,12 +481,28 @@ void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& writ
         const bool isIndexed = wrote == written.end() && first == end && vouchable.contains(value);
         // A written name whose value was damaged in a row that a read by rowid cannot reach.
         const bool isOwnUnreachedRow = wrote != written.end() && !isOwnRow && HoldsRowOf(bytes, name, value);
-        if (!isOwnRow && !isIndexed && !isOwnUnreachedRow) foreign.push_back(name);
+        // A written name whose row the index gives it, where the row's own name is unreadable, never written or one
+        // that the index holds for no row: the row's value.
+        const auto indexed = damaged.indexRowids.find(name);
+        bool isIndexedRow = false;
+        if (wrote != written.end() && indexed != damaged.indexRowids.end()) {
+            const auto [rows, rowsEnd] = damaged.rows.equal_range(indexed->second);
+            const auto [unnamed, unnamedEnd] = damaged.unnamed.equal_range(indexed->second);
+            const auto isDoubtful = [&](const std::string& own) {
+                return !written.contains(own) || !damaged.indexNames.contains(own);
+            };
+            isIndexedRow = std::any_of(rows, rowsEnd,
+                                       [&](const auto& row) {
+                                           return row.second.second == value && isDoubtful(row.second.first);
+                                       }) ||
+                           std::any_of(unnamed, unnamedEnd, [&](const auto& row) { return row.second == value; });
+        }
+        if (!isOwnRow && !isIndexed && !isOwnUnreachedRow && !isIndexedRow) foreign.push_back(name);
     }
     EXPECT_THAT(foreign, ::testing::IsEmpty()) << "kept with a value that neither was written nor is its row's";
     std::vector<std::string> dropped;
     for (const auto& [rowid, row] : damaged.rows) {
-        if (!row.second || holders.count(row.first) > 1) continue;
+        if (!row.second || holders.count(row.first) > 1 || mayMisread.contains(row.first)) continue;
         const auto found = kept.find(row.first);
         if (found == kept.end() || found->second != *row.second) {
             dropped.push_back(fmt::format("{} (row {})", row.first, rowid));
@@ -504,13 +523,170 @@ void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& writ
     }
 }
 
-void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written) {
+void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written, const std::set<std::string>& mayLose,
+                        const std::set<std::string>& mayMisread) {
     std::vector<std::string> unkept;
+    std::vector<std::string> wrong;
     for (const auto& [name, value] : written) {
+        if (mayMisread.contains(name)) continue;
         const auto found = kept.find(name);
-        if (found == kept.end() || found->second != value) unkept.push_back(name);
+        if (found == kept.end()) {
+            if (!mayLose.contains(name)) unkept.push_back(name);
+        } else if (found->second != value) {
+            wrong.push_back(name);
+        }
     }
-    EXPECT_THAT(unkept, ::testing::IsEmpty()) << "were not kept with the value written, of " << written.size();
+    EXPECT_THAT(unkept, ::testing::IsEmpty()) << "were not kept, of " << written.size();
+    EXPECT_THAT(wrong, ::testing::IsEmpty()) << "were kept with a value that was not written";
+}
+
+namespace {
+
+struct FileVarint {
+    uint64_t value = 0;
+    size_t size = 0;
+};
+
+FileVarint ReadFileVarint(const std::string& bytes, size_t at) {
+    FileVarint read;
+    for (size_t i = 0; i < 9; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(at + i));
+        read.size = i + 1;
+        if (i == 8) {
+            read.value = read.value << 8 | byte;
+            break;
+        }
+        read.value = read.value << 7 | (byte & 0x7f);
+        if (!(byte & 0x80)) break;
+    }
+    return read;
+}
+
+std::string EncodeVarint(uint64_t value) {
+    if (value > (uint64_t{1} << 56) - 1) throw ContentError("no payload is {} bytes long", value);
+    std::string bytes(1, static_cast<char>(value & 0x7f));
+    while (value >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7f)));
+    return bytes;
+}
+
+// How much of a row's payload its leaf holds, the rest going on in overflow pages.
+uint64_t LocalSizeOfARow(uint64_t size) {
+    constexpr uint64_t kUsable = kSavePageSize;
+    constexpr uint64_t kMost = kUsable - 35;
+    constexpr uint64_t kLeast = (kUsable - 12) * 32 / 255 - 23;
+    if (size <= kMost) return size;
+    const uint64_t local = kLeast + (size - kLeast) % (kUsable - 4);
+    return local <= kMost ? local : kLeast;
+}
+
+}  // namespace
+
+size_t PageHeaderAt(int page) {
+    return static_cast<size_t>(page - 1) * kSavePageSize + (page == 1 ? 100 : 0);
+}
+
+uint32_t ReadBigEndian(const std::string& bytes, size_t at, int width) {
+    uint32_t value = 0;
+    for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+void WriteBigEndian(std::string& bytes, size_t at, int width, uint32_t value) {
+    for (int i = 0; i < width; ++i) bytes.at(at + i) = static_cast<char>(value >> (8 * (width - 1 - i)));
+}
+
+void SwapPages(std::string& bytes, int a, int b) {
+    const size_t first = static_cast<size_t>(a - 1) * kSavePageSize;
+    const size_t second = static_cast<size_t>(b - 1) * kSavePageSize;
+    if (std::max(first, second) + kSavePageSize > bytes.size()) throw ContentError("no page {} or {}", a, b);
+    std::swap_ranges(bytes.begin() + first, bytes.begin() + first + kSavePageSize, bytes.begin() + second);
+}
+
+std::vector<TableCell> TableCells(const std::string& bytes, std::span<const int> leaves) {
+    std::vector<TableCell> cells;
+    for (const int page : leaves) {
+        const size_t start = static_cast<size_t>(page - 1) * kSavePageSize;
+        const size_t header = PageHeaderAt(page);
+        if (bytes.at(header) != 0x0d) throw ContentError("page {} is no leaf of a table", page);
+        const uint32_t count = ReadBigEndian(bytes, header + 3, 2);
+        for (uint32_t i = 0; i < count; ++i) {
+            TableCell cell{.page = page, .at = start + ReadBigEndian(bytes, header + 8 + 2 * i, 2)};
+            const FileVarint size = ReadFileVarint(bytes, cell.at);
+            const FileVarint rowid = ReadFileVarint(bytes, cell.at + size.size);
+            cell.sizeWidth = size.size;
+            cell.payloadSize = size.value;
+            cell.rowid = static_cast<int64_t>(rowid.value);
+            const size_t payload = cell.at + size.size + rowid.size;
+            const FileVarint recordHeader = ReadFileVarint(bytes, payload);
+            const FileVarint nameType = ReadFileVarint(bytes, payload + recordHeader.size);
+            if (nameType.value < 13 || nameType.value % 2 == 0)
+                throw ContentError("a row of page {} has no name", page);
+            cell.nameAt = payload + recordHeader.value;
+            cell.name = bytes.substr(cell.nameAt, (nameType.value - 13) / 2);
+            const uint64_t local = LocalSizeOfARow(cell.payloadSize);
+            if (payload + local > start + kSavePageSize) throw ContentError("a row of page {} runs past it", page);
+            if (local < cell.payloadSize) {
+                uint64_t left = cell.payloadSize - local;
+                const size_t pages = bytes.size() / kSavePageSize;
+                for (uint32_t next = ReadBigEndian(bytes, payload + local, 4); left > 0;) {
+                    if (next < 2 || next > pages || cell.overflow.size() > pages)
+                        throw ContentError("the row {} goes on in no page", cell.name);
+                    cell.overflow.push_back(static_cast<int>(next));
+                    left -= std::min<uint64_t>(left, kSavePageSize - 4);
+                    next = ReadBigEndian(bytes, static_cast<size_t>(next - 1) * kSavePageSize, 4);
+                }
+            }
+            cells.push_back(std::move(cell));
+        }
+    }
+    return cells;
+}
+
+size_t VarintSize(uint64_t value) {
+    return EncodeVarint(value).size();
+}
+
+void SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size) {
+    const std::string encoded = EncodeVarint(size);
+    if (encoded.size() != cell.sizeWidth)
+        throw ContentError("a size of {} does not fit in the cell of {}", size, cell.name);
+    bytes.replace(cell.at, encoded.size(), encoded);
+}
+
+Freelist FreelistOf(const std::string& bytes) {
+    Freelist freelist;
+    const size_t pages = bytes.size() / kSavePageSize;
+    for (uint32_t trunk = ReadBigEndian(bytes, 32, 4); trunk != 0;) {
+        if (trunk > pages || freelist.trunks.size() > pages) throw ContentError("the freelist runs past the file");
+        freelist.trunks.push_back(static_cast<int>(trunk));
+        const size_t at = static_cast<size_t>(trunk - 1) * kSavePageSize;
+        const uint32_t count = ReadBigEndian(bytes, at + 4, 4);
+        for (uint32_t leaf = 0; leaf < count; ++leaf) {
+            freelist.leaves.push_back(static_cast<int>(ReadBigEndian(bytes, at + 8 + 4 * leaf, 4)));
+        }
+        trunk = ReadBigEndian(bytes, at, 4);
+    }
+    return freelist;
+}
+
+void FreeZeroedPages(const std::filesystem::path& save, int count) {
+    {
+        SaveFile db(save);
+        db.Run("PRAGMA secure_delete = ON; BEGIN");
+        for (int row = 0; row < count; ++row) {
+            db.Run(fmt::format("INSERT INTO prefs(key, value) VALUES('spare_{:05}', '{:0>80}')", row, row));
+        }
+        db.Run("COMMIT");
+        db.Run("DELETE FROM prefs WHERE key >= 'spare_' AND key < 'spare~'");
+    }
+    const std::string bytes = ReadFile(save).value();
+    const Freelist freelist = FreelistOf(bytes);
+    if (freelist.leaves.empty()) throw ContentError("the deleted rows left no pages on the freelist");
+    for (const int page : freelist.leaves) {
+        const std::string_view held(bytes.data() + static_cast<size_t>(page - 1) * kSavePageSize, kSavePageSize);
+        if (held.find_first_not_of('\0') != std::string_view::npos)
+            throw ContentError("free page {} holds bytes", page);
+    }
 }
 
 }  // namespace quindle

@@ -146,8 +146,9 @@ struct DamagedFile {
     std::multimap<int64_t, std::pair<std::string, Column>> rows;
     // The values of the rows that read but whose name is not a text.
     std::multimap<int64_t, Column> unnamed;
-    // Of `names` and the rows' names, those that the key index holds, for any rowid.
+    // Of `names` and the rows' names, those that the key index holds, for any rowid, and the rowid it gives each.
     PrefKeys indexNames;
+    std::map<std::string, int64_t, std::less<>> indexRowids;
 };
 
 // What the salvage's line in the log says was lost: a number, and whether it says that more may be.
@@ -169,10 +170,53 @@ bool HoldsRowOf(std::string_view bytes, const std::string& name, const PrefValue
 // A name never written may only hold the value of a row whose own name is unreadable, never written, or one that the
 // index holds for no row: there the index and the row disagree, and nothing in the file tells which of the two names
 // is the damaged one. "None was lost" (none counted, and nothing said to be maybe lost) is honest only when every
-// key written is kept. `rowids` are those of the save before the damage.
+// key written is kept. `rowids` are those of the save before the damage. A row that goes on in a page that was moved
+// reads the moved page's bytes as the rest of its value, and need not be kept: `mayMisread` names them.
 void ExpectHonestSalvage(const PrefTable& kept, Loss loss, const PrefTable& written,
-                         const std::filesystem::path& damaged, std::span<const int64_t> rowids);
-// Every key written is kept with the value written.
-void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written);
+                         const std::filesystem::path& damaged, std::span<const int64_t> rowids,
+                         const std::set<std::string>& mayMisread = {});
+// Every key written is kept with the value written, but those that `mayLose` names, which may be lost, though never
+// given another value, and those that `mayMisread` names, whose values go on in pages that were moved: for them a
+// judge of what the file holds must decide.
+void ExpectEveryKeyKept(const PrefTable& kept, const PrefTable& written, const std::set<std::string>& mayLose = {},
+                        const std::set<std::string>& mayMisread = {});
+
+// A row of a table leaf of a sound save, and where its parts lie in the file.
+struct TableCell {
+    int page = 0;
+    // The cell, which begins with its payload's size in `sizeWidth` bytes, then its rowid.
+    size_t at = 0;
+    size_t sizeWidth = 0;
+    uint64_t payloadSize = 0;
+    int64_t rowid = 0;
+    std::string name;
+    size_t nameAt = 0;
+    // The pages that the payload goes on in, in their order.
+    std::vector<int> overflow;
+};
+// The rows of these leaves, page by page in their order, each page's in the order of its cell pointers. Throws when
+// one does not read as a sound leaf's.
+std::vector<TableCell> TableCells(const std::string& bytes, std::span<const int> leaves);
+// How many bytes a size takes at the head of a cell.
+size_t VarintSize(uint64_t value);
+// Writes another payload size into the cell, in the bytes that its own takes; throws when it does not fit in them.
+void SetPayloadSize(std::string& bytes, const TableCell& cell, uint64_t size);
+
+// Where the header of a b-tree page (numbered from 1) lies in the file: past the file's header on page 1.
+size_t PageHeaderAt(int page);
+// A big-endian integer of the file, at `at`, of 1 to 4 bytes.
+uint32_t ReadBigEndian(const std::string& bytes, size_t at, int width);
+void WriteBigEndian(std::string& bytes, size_t at, int width, uint32_t value);
+void SwapPages(std::string& bytes, int a, int b);
+
+// The pages that the header's freelist names: its trunk pages and the free pages that those list.
+struct Freelist {
+    std::vector<int> trunks;
+    std::vector<int> leaves;
+};
+Freelist FreelistOf(const std::string& bytes);
+// Saves `count` rows and deletes them again as the game does, with SQLite overwriting what it frees, so that the save
+// has free pages that hold only zeros. Throws when it has none, or one of them holds anything else.
+void FreeZeroedPages(const std::filesystem::path& save, int count);
 
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,9 @@ int64_t RowidOf(const IndexEntry* entry) {
     return entry->rowid;
 }
 
-// Sorted by name, then by rowid. The first 16 bytes of each name are compared as two integers, which spares most
-// comparisons a walk through memory to the name itself.
+// Sorted by name, then by rowid, then by place in the list they come from, so that the order never depends on the
+// sort. The first 16 bytes of each name are compared as two integers, which spares most comparisons a walk through
+// memory to the name itself.
 template <typename T>
 void SortByNameAndRowid(std::vector<const T*>& items) {
     struct Keyed {
@@ -56,23 +58,32 @@ void SortByNameAndRowid(std::vector<const T*>& items) {
     std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
         if (a.head != b.head) return a.head < b.head;
         const int order = NameOf(a.item).compare(NameOf(b.item));
-        return order != 0 ? order < 0 : RowidOf(a.item) < RowidOf(b.item);
+        if (order != 0) return order < 0;
+        if (RowidOf(a.item) != RowidOf(b.item)) return RowidOf(a.item) < RowidOf(b.item);
+        return std::less<const T*>()(a.item, b.item);
     });
     for (size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].item;
 }
 
-// Every step looks names up in lists sorted once, by name and rowid: a save may hold hundreds of thousands of rows.
+// The end of the run of items that share the name of the first, in a list sorted by name.
+template <typename T>
+typename std::vector<const T*>::const_iterator EndOfName(typename std::vector<const T*>::const_iterator first,
+                                                         typename std::vector<const T*>::const_iterator end) {
+    const std::string_view name = NameOf(*first);
+    return std::find_if(first, end, [&](const T* item) { return NameOf(item) != name; });
+}
+
+// Every step walks lists sorted once, by name and rowid, or by rowid, side by side, and so looks at each row and
+// entry a bounded number of times: a damaged save may hold hundreds of thousands of rows of one name or one rowid.
 class KeepDecision {
 public:
     KeepDecision(std::span<const TableRow> rows, std::span<const IndexEntry> entries,
                  std::span<const std::string_view> gameKeys)
-        : _entries(entries), _gameKeys(gameKeys.begin(), gameKeys.end()) {
+        : _rows(rows), _entries(entries), _gameKeys(gameKeys.begin(), gameKeys.end()), _isKeptOwn(rows.size()) {
         std::ranges::sort(_gameKeys);
         for (const TableRow& row : rows) {
-            _byRowid.push_back(&row);
             if (row.name) _named.push_back(&row);
         }
-        std::ranges::sort(_byRowid, {}, &TableRow::rowid);
         SortByNameAndRowid(_named);
         for (const IndexEntry& entry : entries) _indexed.push_back(&entry);
         SortByNameAndRowid(_indexed);
@@ -88,44 +99,42 @@ public:
     }
 
 private:
-    template <typename T>
-    static std::span<const T* const> Named(const std::vector<const T*>& sorted, std::string_view name) {
-        return std::ranges::equal_range(sorted, name, {}, [](const T* item) { return NameOf(item); });
-    }
-    bool IsHeldByARow(std::string_view name) const { return !Named(_named, name).empty(); }
-    bool IsInTheIndex(std::string_view name) const { return !Named(_indexed, name).empty(); }
-    bool IsIndexed(std::string_view name, int64_t rowid) const {
-        return std::ranges::any_of(Named(_indexed, name),
-                                   [&](const IndexEntry* entry) { return entry->rowid == rowid; });
+    bool IsHeldByARow(std::string_view name) const {
+        return std::ranges::binary_search(_named, name, {}, [](const TableRow* row) { return NameOf(row); });
     }
     bool IsKept(std::string_view name) const { return _kept.values.find(name) != _kept.values.end(); }
+    size_t PlaceOf(const TableRow* row) const { return static_cast<size_t>(row - _rows.data()); }
 
-    // Of two rows with one name, the one that the index gives that name, or else the newest. The rows and the entries
-    // are walked together, in the order of names.
+    // Of two rows with one name, the one on a page that the table's sound tree reaches; then the one that the index
+    // gives that name; then the newest. The rows of a name and the entries of that name are both in the order of
+    // rowids, so they are walked side by side.
     void KeepEachRowUnderItsOwnName() {
-        auto entries = _indexed.begin();
-        for (auto group = _named.begin(); group != _named.end();) {
+        auto entries = _indexed.cbegin();
+        for (auto group = _named.cbegin(); group != _named.cend();) {
             const std::string_view name = NameOf(*group);
-            const auto end =
-                std::find_if(group, _named.end(), [&](const TableRow* row) { return NameOf(row) != name; });
-            while (entries != _indexed.end() && NameOf(*entries) < name) ++entries;
-            auto entriesEnd = entries;
-            while (entriesEnd != _indexed.end() && NameOf(*entriesEnd) == name) ++entriesEnd;
+            const auto end = EndOfName<TableRow>(group, _named.cend());
+            while (entries != _indexed.cend() && NameOf(*entries) < name) ++entries;
+            const auto entriesEnd = entries != _indexed.cend() && NameOf(*entries) == name
+                                        ? EndOfName<IndexEntry>(entries, _indexed.cend())
+                                        : entries;
             const TableRow* best = nullptr;
-            bool isBestIndexed = false;
-            // In the order of rowids, so that the last one met is the newest.
+            std::pair<bool, bool> bestRank;
+            auto entry = entries;
+            // In the order of rowids, so that of rows that rank alike the last one met is the newest.
             for (auto row = group; row != end; ++row) {
+                while (entry != entriesEnd && (*entry)->rowid < (*row)->rowid) ++entry;
                 if (!(*row)->value) continue;
-                const bool isIndexed = std::any_of(
-                    entries, entriesEnd, [&](const IndexEntry* entry) { return entry->rowid == (*row)->rowid; });
-                if (!best || isIndexed || !isBestIndexed) {
+                const bool isIndexed = entry != entriesEnd && (*entry)->rowid == (*row)->rowid;
+                const std::pair<bool, bool> rank((*row)->isReached, isIndexed);
+                if (!best || rank >= bestRank) {
                     best = *row;
-                    isBestIndexed = isIndexed;
+                    bestRank = rank;
                 }
             }
             if (best) {
                 _kept.values.emplace_hint(_kept.values.end(), name, *best->value);
-                _keptRows.push_back(best);
+                // A row holds its name on its own only when the index gives that name to some row.
+                _isKeptOwn[PlaceOf(best)] = entries != entriesEnd;
             }
             group = end;
             entries = entriesEnd;
@@ -144,15 +153,6 @@ private:
         return namesNoRow;
     }
 
-    // Whether the row holds its name on its own: a readable name that the index gives some row, and no other row of
-    // that name was kept in its place.
-    bool IsKeptUnderItsOwnName(const TableRow& row) const {
-        if (!row.name || !IsInTheIndex(*row.name)) return false;
-        const auto kept = std::ranges::lower_bound(_keptRows, std::string_view(*row.name), {},
-                                                   [](const TableRow* from) { return NameOf(from); });
-        return kept != _keptRows.end() && *kept == &row;
-    }
-
     // Whether the entry's name sorts between those of its neighbours on its page, as a sound entry's does.
     bool SortsBetweenItsNeighbours(size_t i) const {
         const IndexEntry& entry = _entries[i];
@@ -162,46 +162,75 @@ private:
         return isAfterPrevious && isBeforeNext;
     }
 
+    // The rows that the index may name, by rowid: those with a value that do not hold their own name, each rowid
+    // once, with how many such rows it leads to and the last of them.
+    struct Nameable {
+        int64_t rowid = 0;
+        size_t count = 0;
+        const TableRow* row = nullptr;
+    };
+    std::vector<Nameable> NameableRowsByRowid() const {
+        std::vector<const TableRow*> byRowid;
+        for (const TableRow& row : _rows) {
+            if (row.value && !_isKeptOwn[PlaceOf(&row)]) byRowid.push_back(&row);
+        }
+        std::ranges::sort(byRowid, {}, &TableRow::rowid);
+        std::vector<Nameable> nameable;
+        for (const TableRow* row : byRowid) {
+            if (nameable.empty() || nameable.back().rowid != row->rowid) nameable.push_back({row->rowid, 0, nullptr});
+            ++nameable.back().count;
+            nameable.back().row = row;
+        }
+        return nameable;
+    }
+
     // The index names a row only when the row's own name is unreadable, or is one that the index gives no row (so
     // most likely damaged), or another row of that name was kept, and only with a name that no readable row holds,
     // from an entry that sorts between its neighbours and whose rowid leads to exactly one such row.
     void KeepIndexNamesOfRowsWhoseOwnNameIsDoubtful() {
         const std::vector<bool> namesNoRow = EntriesNamingNoRow();
+        const std::vector<Nameable> nameable = NameableRowsByRowid();
         for (size_t i = 0; i < _entries.size(); ++i) {
             const IndexEntry& entry = _entries[i];
             if (!namesNoRow[i] || IsKept(entry.name) || !SortsBetweenItsNeighbours(i)) continue;
-            const auto [first, last] =
-                std::ranges::equal_range(_byRowid, entry.rowid, {}, [](const TableRow* row) { return row->rowid; });
-            const TableRow* named = nullptr;
-            int candidates = 0;
-            for (auto row = first; row != last; ++row) {
-                if ((*row)->value && !IsKeptUnderItsOwnName(**row)) {
-                    named = *row;
-                    ++candidates;
-                }
+            const auto found = std::ranges::lower_bound(nameable, entry.rowid, {}, &Nameable::rowid);
+            if (found != nameable.end() && found->rowid == entry.rowid && found->count == 1) {
+                _kept.values.emplace(entry.name, *found->row->value);
             }
-            if (candidates == 1) _kept.values.emplace(entry.name, *named->value);
         }
     }
 
+    // The one key of the game that is one bit from `name`, which is none of them, if there is exactly one.
+    std::optional<std::string_view> TheGameKeyOneBitFrom(std::string_view name) const {
+        std::optional<std::string_view> near;
+        for (const std::string_view key : _gameKeys) {
+            if (!IsOneBitApart(name, key)) continue;
+            if (near) return std::nullopt;
+            near = key;
+        }
+        return near;
+    }
+
     // A row whose name is no key of the game but one bit from exactly one key that no readable row holds is most
-    // likely that key, damaged. Two such rows for one key tell nothing.
+    // likely that key, damaged. Two such rows for one key tell nothing. The keys are looked for once for each name.
     void KeepGameKeysOneBitFromARowsName() {
         if (_gameKeys.empty()) return;
         std::vector<std::pair<std::string_view, const TableRow*>> found;
-        for (const TableRow* row : _named) {
-            if (!row->value || std::ranges::binary_search(_gameKeys, NameOf(row))) continue;
-            std::optional<std::string_view> near;
-            int nearKeys = 0;
-            for (const std::string_view key : _gameKeys) {
-                if (IsOneBitApart(NameOf(row), key)) {
-                    near = key;
-                    ++nearKeys;
+        for (auto group = _named.cbegin(); group != _named.cend();) {
+            const auto end = EndOfName<TableRow>(group, _named.cend());
+            const std::string_view name = NameOf(*group);
+            const bool hasValue = std::any_of(group, end, [](const TableRow* row) { return row->value.has_value(); });
+            if (hasValue && !std::ranges::binary_search(_gameKeys, name)) {
+                const std::optional<std::string_view> near = TheGameKeyOneBitFrom(name);
+                if (near && !IsHeldByARow(*near) && !IsKept(*near)) {
+                    for (auto row = group; row != end; ++row) {
+                        if ((*row)->value) found.emplace_back(*near, *row);
+                    }
                 }
             }
-            if (nearKeys == 1 && !IsHeldByARow(*near) && !IsKept(*near)) found.emplace_back(*near, row);
+            group = end;
         }
-        std::ranges::sort(found, {}, [](const auto& one) { return one.first; });
+        std::ranges::stable_sort(found, {}, [](const auto& one) { return one.first; });
         for (auto key = found.begin(); key != found.end();) {
             const auto end = std::find_if(key, found.end(), [&](const auto& one) { return one.first != key->first; });
             if (end - key == 1) _kept.values.emplace(key->first, *key->second->value);
@@ -225,14 +254,14 @@ private:
         }
     }
 
+    std::span<const TableRow> _rows;
     std::span<const IndexEntry> _entries;
     std::vector<std::string_view> _gameKeys;
-    // The rows by rowid; the rows that hold a name, and the index's entries, by name and rowid.
-    std::vector<const TableRow*> _byRowid;
+    // The rows that hold a name, and the index's entries, by name and rowid.
     std::vector<const TableRow*> _named;
     std::vector<const IndexEntry*> _indexed;
-    // The row kept under each name by its own name, in the order of the names.
-    std::vector<const TableRow*> _keptRows;
+    // By place among the rows: the row was kept under its own name, a name that the index gives some row.
+    std::vector<bool> _isKeptOwn;
     SalvagedPrefs _kept;
 };
 

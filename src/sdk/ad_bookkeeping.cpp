@@ -7,7 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
-#include "sdk/internal_prefs_def.h"
+#include "foundation/saved/prefs_def.h"
 #include "sdk/third_sdk.h"
 
 namespace quindle {

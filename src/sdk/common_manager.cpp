@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "foundation/saved/prefs_def.h"
 #include "foundation/time/time_manager.h"
 #include "sdk/device_util.h"
-#include "sdk/internal_prefs_def.h"
 #include "sdk/internal_time_util.h"
 #include "sdk/parse_number.h"
 #include "sdk/social_sdk.h"

@@ -3,11 +3,11 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "foundation/saved/prefs_def.h"
 #include "sdk/ad_bookkeeping.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_manager.h"
 #include "sdk/common_manager.h"
-#include "sdk/internal_prefs_def.h"
 #include "sdk/social_sdk.h"
 #include "sdk/third_sdk.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
-#include "sdk/internal_prefs_def.h"
+#include "foundation/saved/prefs_def.h"
 #include "sdk/third_event.h"
 
 namespace quindle {

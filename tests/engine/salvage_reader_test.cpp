@@ -230,15 +230,13 @@ std::string KeyOf(int row) {
     return fmt::format("row_{:06}", row);
 }
 
-// Writes `rows` keys through SQLite; `sql` runs first (a journal mode, say).
-PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") {
+// Writes the keys of rows `first` to `end` through SQLite, in one transaction.
+PrefTable AddRows(SaveFile& db, int first, int end) {
     PrefTable values;
-    SaveFile db(file);
-    if (!sql.empty()) db.Run(sql);
-    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN");
+    db.Run("BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db.get(), "INSERT INTO prefs VALUES(?1, ?2)", -1, &insert, nullptr);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first; row < end; ++row) {
         const std::string key = KeyOf(row);
         const PrefValue value = ValueOf(row);
         sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -256,6 +254,14 @@ PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") 
     return values;
 }
 
+// Writes `rows` keys through SQLite; `sql` runs first (a journal mode, say).
+PrefTable MakeSave(const fs::path& file, int rows, const std::string& sql = "") {
+    SaveFile db(file);
+    if (!sql.empty()) db.Run(sql);
+    db.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    return AddRows(db, 0, rows);
+}
+
 SalvagedPrefs Salvage(std::string_view bytes, std::string_view wal = "") {
     const SavePages pages = ReadSavePages(bytes, wal);
     return DecideWhatToKeep(pages.rows, pages.entries, {}, pages.isEveryNameRead);
@@ -269,9 +275,10 @@ std::vector<int> PagesOf(const fs::path& file, const char* tree, const char* typ
     return pages;
 }
 
-// The keys whose names the page holds.
+// The keys whose names the page holds; none when the bytes end before it.
 std::vector<std::string> KeysOnPage(const std::string& bytes, int page, const PrefTable& written) {
-    const std::string_view held(bytes.data() + (page - 1) * kPageSize, kPageSize);
+    const size_t start = static_cast<size_t>(page - 1) * kPageSize;
+    const std::string_view held = start < bytes.size() ? std::string_view(bytes).substr(start, kPageSize) : "";
     std::vector<std::string> keys;
     for (const auto& [key, value] : written) {
         if (held.find(key) != std::string_view::npos) keys.push_back(key);
@@ -320,15 +327,44 @@ TEST_F(SaveReader, ReadsTheNewestRowsOfASaveInWalMode) {
     const SalvagedPrefs salvaged = Salvage(Bytes(), wal);
     EXPECT_EQ(salvaged.values, written);
     EXPECT_FALSE(salvaged.isPartial);
+}
 
-    // A damaged frame of the first transaction: the rest of the journal cannot be trusted, and sound-looking frames
-    // follow it. Only what the file holds is kept.
-    std::string damaged = wal;
-    damaged[32 + 24 + 100] ^= 0x01;
-    const SalvagedPrefs cut = Salvage(Bytes(), damaged);
-    EXPECT_TRUE(cut.isPartial);
-    EXPECT_EQ(cut.values.at("row_000007"), ValueOf(7));
-    EXPECT_FALSE(cut.values.contains("late"));
+// One frame damaged in front of forty later transactions: the checksums of the frames after it still chain on from
+// the one that it stores, so that only what it alone held is lost, and the count says that more may be.
+TEST_F(SaveReader, ReadsPastADamagedFrameOfTheJournal) {
+    const PrefTable written = MakeSave(File(), 600, "PRAGMA journal_mode=WAL");
+    PrefTable newest = written;
+    {
+        SaveFile db(File());
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (int row = 0; row < 600; row += 600 / 41) {
+            db.Run(fmt::format("UPDATE prefs SET value = 'newer {}' WHERE key = '{}'", row, KeyOf(row)));
+            newest[KeyOf(row)] = fmt::format("newer {}", row);
+        }
+    }
+    const std::string file = Bytes();
+    const std::string wal = ReadFile(File().string() + "-wal").value();
+    ASSERT_EQ(Salvage(file, wal).values, newest);
+    constexpr size_t kFrame = 24 + kPageSize;
+    for (const size_t at : {size_t{24 + 100}, size_t{16}, size_t{8}, size_t{0}}) {
+        for (const int frame : {0, 5}) {
+            std::string damaged = wal;
+            damaged[32 + frame * kFrame + at] ^= 0x04;
+            const SalvagedPrefs cut = Salvage(file, damaged);
+            EXPECT_TRUE(cut.isPartial);
+            // The damaged frame's page is as the file or an earlier frame held it, unless a later frame wrote it anew.
+            const uint32_t page = static_cast<uint8_t>(wal[32 + frame * kFrame + 3]) |
+                                  static_cast<uint8_t>(wal[32 + frame * kFrame + 2]) << 8;
+            const std::vector<std::string> mayBeOlder = KeysOnPage(file, static_cast<int>(page), written);
+            for (const auto& [key, value] : newest) {
+                const bool isOlder = std::ranges::find(mayBeOlder, key) != mayBeOlder.end();
+                EXPECT_TRUE(cut.values.contains(key) &&
+                            (cut.values.at(key) == value || (isOlder && cut.values.at(key) == written.at(key))))
+                    << key << " with byte " << at << " of frame " << frame << " damaged";
+            }
+        }
+    }
 }
 
 // Every length of a journal up to a little more than its header, cut from a sound one and from one that reads only
@@ -420,35 +456,43 @@ TEST_F(SaveReader, ReadsASoundLeafBetweenTwoZeroedStretches) {
     EXPECT_TRUE(salvaged.isPartial);
 }
 
-// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, whose rowids a
-// sound leaf of the table holds, even with a live leaf zeroed.
+// Rows deleted by a writer that leaves freed pages as they were: none comes back from the freelist, even with the
+// live leaf zeroed whose rowids reach over theirs, in the middle of the table or past its last row.
 TEST_F(SaveReader, BringsBackNoDeletedRowFromTheFreelist) {
-    PrefTable written = MakeSave(File(), 8000);
-    {
-        SaveFile db(File());
-        db.Run("PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE rowid BETWEEN 1000 AND 5999");
-    }
-    std::erase_if(written, [](const auto& entry) {
-        const int row = std::stoi(entry.first.substr(4));
-        return row >= 999 && row <= 5998;
-    });
-    const std::string sound = Bytes();
-    ASSERT_GT(static_cast<unsigned char>(sound[38]) << 8 | static_cast<unsigned char>(sound[39]), 40);
-    EXPECT_EQ(Salvage(sound).values, written);
-    std::string bytes = sound;
-    const int leaf = PagesOf(File(), "prefs", "leaf")[3];
-    PrefTable kept = written;
-    for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
-    ZeroPage(bytes, leaf);
-    EXPECT_EQ(Salvage(bytes).values, kept);
+    for (const auto& [first, last] : {std::pair{1000, 5999}, std::pair{6000, 8000}}) {
+        SCOPED_TRACE(fmt::format("rowids {} to {} deleted", first, last));
+        fs::remove(File());
+        PrefTable written = MakeSave(File(), 8000);
+        SaveFile(File()).Run(
+            fmt::format("PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE rowid BETWEEN {} AND {}", first, last));
+        std::erase_if(written, [&](const auto& entry) {
+            const int rowid = std::stoi(entry.first.substr(4)) + 1;
+            return rowid >= first && rowid <= last;
+        });
+        const std::string sound = Bytes();
+        ASSERT_GT(static_cast<unsigned char>(sound[38]) << 8 | static_cast<unsigned char>(sound[39]), 40);
+        EXPECT_EQ(Salvage(sound).values, written);
+        // The leaf of the first row past the deleted ones, or the last leaf when none is past them.
+        const std::vector<int> leaves = PagesOf(File(), "prefs", "leaf");
+        const int leaf = last == 8000 ? leaves.back() : PageHolding(sound, leaves, KeyOf(last));
+        ASSERT_NE(leaf, 0);
+        std::string bytes = sound;
+        PrefTable kept = written;
+        for (const std::string& key : KeysOnPage(bytes, leaf, written)) kept.erase(key);
+        ZeroPage(bytes, leaf);
+        const SalvagedPrefs salvaged = Salvage(bytes);
+        ExpectOnlyWrittenValues(salvaged, kept);
+        ExpectEveryKeyKept(salvaged.values, kept);
 
-    // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which are
-    // read wherever they lie: every live row is kept, and a deleted row only with the value it was written with.
-    std::string lostList = sound;
-    lostList.replace(32, 8, 8, '\0');
-    const SalvagedPrefs unlisted = Salvage(lostList);
-    for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
-    for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
+        // With the header's freelist lost, nothing tells the freed pages from live leaves that no tree reaches, which
+        // are read wherever they lie: every live row is kept, and a deleted row only with the value it was written
+        // with.
+        std::string lostList = sound;
+        lostList.replace(32, 8, 8, '\0');
+        const SalvagedPrefs unlisted = Salvage(lostList);
+        for (const auto& [key, value] : written) EXPECT_EQ(unlisted.values.at(key), value) << key;
+        for (const auto& [key, value] : unlisted.values) EXPECT_EQ(value, ValueOf(std::stoi(key.substr(4)))) << key;
+    }
 }
 
 // The game's own writes zero what they free, so that a damaged freelist hides nothing either.
@@ -544,18 +588,27 @@ void ExpectEveryKeyKeptAsWritten(const SalvagedPrefs& salvaged, const PrefTable&
     ExpectEveryKeyKept(salvaged.values, written);
 }
 
-// The game's saves free pages with secure delete on, so that a freed page holds zeros. The pages of the table,
-// the index and the freelist of the save of `RowsAfterADelete`.
+// The game's saves free pages with secure delete on, so that a freed page holds zeros; a trunk page of the freelist
+// keeps the numbers of the pages that later writes took from it. The pages of the table, the index and the freelist
+// of the save of `RowsAfterADelete`.
 struct FreedSave {
     PrefTable written;
     SaveLayout layout;
     int trunk = 0;
     std::vector<int> freePages;
+    // A leaf of deleted rows as it was before the delete.
+    std::string deletedLeaf;
 };
 
 FreedSave RowsAfterADelete(const fs::path& file) {
     FreedSave save{.written = MakeSave(file, 3000)};
-    SaveFile(file).Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
+    const int deletedLeaf = PageHolding(ReadFile(file).value(), LayoutOf(file).leaves, KeyOf(1500));
+    save.deletedLeaf = ReadFile(file).value().substr(PageAt(deletedLeaf), kPageSize);
+    {
+        SaveFile db(file);
+        db.Run("PRAGMA secure_delete = ON; DELETE FROM prefs WHERE rowid BETWEEN 1001 AND 2000");
+        save.written.merge(AddRows(db, 3000, 3300));
+    }
     std::erase_if(save.written, [](const auto& entry) {
         const int row = std::stoi(entry.first.substr(4));
         return row >= 1000 && row < 2000;
@@ -563,6 +616,9 @@ FreedSave RowsAfterADelete(const fs::path& file) {
     save.layout = LayoutOf(file);
     const std::string bytes = ReadFile(file).value();
     save.trunk = static_cast<int>(WordAt(bytes, 32));
+    // The rows saved after the delete took pages from the trunk, which keeps their numbers past its list.
+    const std::string_view trunk(bytes.data() + PageAt(save.trunk), kPageSize);
+    EXPECT_NE(trunk.find_first_not_of('\0', 8 + 4 * WordAt(bytes, PageAt(save.trunk) + 4)), std::string_view::npos);
     for (uint32_t i = 0; i < WordAt(bytes, PageAt(save.trunk) + 4); ++i) {
         save.freePages.push_back(static_cast<int>(WordAt(bytes, PageAt(save.trunk) + 8 + 4 * i)));
     }
@@ -616,6 +672,22 @@ TEST_P(PagesMoved, KeepsEveryRowThatReadsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(SaveReader, PagesMoved, ::testing::ValuesIn(kPagesMoved),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One free page that holds rows is read, as it may be a live leaf that damage moved there, but a row whose rowid a
+// sound leaf of the table holds is a deleted one: here a leaf of deleted rows, as a writer that leaves freed pages as
+// they were would free it, on a page of the freelist.
+TEST_F(SaveReader, BringsBackNoDeletedRowFromOneFreePage) {
+    const FreedSave save = RowsAfterADelete(File());
+    std::string bytes = Bytes();
+    bytes.replace(PageAt(save.freePages[2]), kPageSize, save.deletedLeaf);
+    ASSERT_NE(bytes.find(KeyOf(1500)), std::string::npos);
+    PrefTable kept = save.written;
+    for (const std::string& key : KeysOnPage(bytes, save.layout.leaves[0], kept)) kept.erase(key);
+    ZeroPage(bytes, save.layout.leaves[0]);
+    const SalvagedPrefs salvaged = Salvage(bytes);
+    ExpectOnlyWrittenValues(salvaged, kept);
+    ExpectEveryKeyKept(salvaged.values, kept);
+}
 
 // Rows on the pages that the table's tree reaches are told from those on pages that it does not.
 TEST_F(SaveReader, TellsTheRowsThatTheTablesTreeReaches) {

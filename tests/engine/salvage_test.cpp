@@ -312,6 +312,10 @@ const FileDamageCase kFileDamages[] = {
     {"AStalePageOfTheIndex", 500, PutBackAStaleIndexPage, nullptr},
     {"DeletedRowsOnTheFreelistAndALiveLeafZeroed", 500,
      [](const fs::path& file, PrefTable&) { DeleteRowsOntoTheFreelist(file, 5000); }, ZeroMiddleLeaf},
+    // The deleted rows' rowids lie past every live row's, where the last leaf's reach.
+    {"DeletedRowsOnTheFreelistAndTheLastLiveLeafZeroed", 500,
+     [](const fs::path& file, PrefTable&) { DeleteRowsOntoTheFreelist(file, 5000); },
+     [](std::string& bytes, const SaveLayout& layout) { ZeroPage(bytes, layout.leaves.back()); }},
     {"FiftyThousandRowsWithTheIndexPointingAtItself", 50000, nullptr, PointTheIndexAtItself},
     {"FiftyThousandRowsWithTheIndexPointingAtItselfAndALeafZeroed", 50000, nullptr,
      [](std::string& bytes, const SaveLayout& layout) {

@@ -232,6 +232,84 @@ TEST_F(Storage, ASaveWithFlippedBytesKeepsWhatAPlainReadReturns) {
     EXPECT_GT(salvaged, 10);
 }
 
+// Data folders whose saves link to one file, or whose save is that file, are one save: a second copy of the game on
+// any of them stops while the first runs, and starts once it has closed.
+TEST_F(Storage, ASecondCopyOnAnotherFolderLinkedToTheSameSaveStops) {
+    const ScratchFolder other;
+    const ScratchFolder elsewhere;
+    DataFolder::Close();
+    std::filesystem::rename(File("prefs.db"), elsewhere.path() / "prefs.db");
+    std::filesystem::create_symlink(elsewhere.path() / "prefs.db", File("prefs.db"));
+    std::filesystem::create_symlink(elsewhere.path() / "prefs.db", other.path() / "prefs.db");
+    // Answers what the second copy, on `folder`, is told when it opens it.
+    const auto secondCopy = [](const std::filesystem::path& folder) {
+        int told[2];
+        EXPECT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::string message = "opened";
+            try {
+                DataFolder::Open(folder);
+            } catch (const StorageError& error) {
+                message = error.what();
+            }
+            _exit(write(told[1], message.data(), message.size()) < 0);
+        }
+        close(told[1]);
+        char message[512] = {};
+        const ssize_t size = read(told[0], message, sizeof message - 1);
+        close(told[0]);
+        waitpid(child, nullptr, 0);
+        return std::string(message, std::max<ssize_t>(size, 0));
+    };
+    for (const auto& [first, second] :
+         {std::pair(_folder.path(), other.path()), std::pair(other.path(), _folder.path()),
+          std::pair(other.path(), elsewhere.path())}) {
+        DataFolder::Open(first);
+        EXPECT_THAT(secondCopy(second), HasSubstr("Another copy of the game is already running on"));
+        DataFolder::Close();
+        EXPECT_EQ(secondCopy(second), "opened");
+    }
+}
+
+// Deletes the rows whose names begin with "gone", as a program that frees pages without zeroing them does or as the
+// game does, which zeroes them.
+void DeleteGoneRows(const std::filesystem::path& file, bool zeroesWhatItFrees) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, zeroesWhatItFrees ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "DELETE FROM prefs WHERE key LIKE 'gone%'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A sound save whose free pages hold old rows is vacuumed once, so that no salvage can ever take one for a live row;
+// one whose free pages are zeros is left as it is.
+TEST_F(Storage, FreePagesThatHoldOldRowsAreClearedOnce) {
+    for (const bool zeroesWhatItFrees : {false, true}) {
+        for (int i = 0; i < 2000; ++i) Prefs::SetString(fmt::format("gone_{}", i), fmt::format("the old row {}", i));
+        const std::map<std::string, PrefValue> saved = SaveKeys(100);
+        DeleteGoneRows(File("prefs.db"), zeroesWhatItFrees);
+        std::string before = *ReadFile(File("prefs.db"));
+        ASSERT_EQ(before.find("the old row") != std::string::npos, !zeroesWhatItFrees);
+        // Only the first launch may change the file.
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            for (const auto& [key, value] : saved) EXPECT_EQ(Prefs::Find(key), value) << key;
+            EXPECT_FALSE(Prefs::HasKey("gone_1"));
+            DataFolder::Close();
+            const std::string after = *ReadFile(File("prefs.db"));
+            EXPECT_EQ(after.find("the old row"), std::string::npos);
+            if (zeroesWhatItFrees || launch > 0) {
+                EXPECT_TRUE(after == before) << "launch " << launch;
+            }
+            before = after;
+        }
+        EXPECT_EQ(PlayerNotices::Take(), std::nullopt);
+        Relaunch();
+    }
+}
+
 TEST_F(Storage, AFolderThatCannotBeMadeIsRefused) {
     WriteFile(File("file"), "");
     EXPECT_THAT([&] { DataFolder::Open(File("file") / "folder"); },

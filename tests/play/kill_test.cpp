@@ -205,9 +205,22 @@ TEST_P(KilledWhileSalvaging, AtAnyRenameUnlinkSyncOrFolderLosesNothingThatRead) 
 INSTANTIATE_TEST_SUITE_P(Killed, KilledWhileSalvaging, testing::Values(Journal::Rollback, Journal::Wal),
                          testing::PrintToStringParamName());
 
+// Which writes a full quota fails: every one, or every one from the new save's first page on, past the two that
+// begin its journal.
+struct QuotaCase {
+    const char* name;
+    const char* when;
+};
+
+void PrintTo(const QuotaCase& quota, std::ostream* out) {
+    *out << quota.name;
+}
+
+using DamagedSaveOnAFullQuota = testing::TestWithParam<QuotaCase>;
+
 // A full quota fails a write with EDQUOT, which SQLite gives as a failed write, as it would a failing disk: the
 // launch is refused as on a full disk, the damaged save stays as it is, and nothing half-built is left.
-TEST(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
+TEST_P(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
     if (!CanInject()) GTEST_SKIP() << "strace cannot make a call fail here";
     Game game;
     PlayedSave(game);
@@ -218,7 +231,8 @@ TEST(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
     WriteFile(save, bytes);
 
     const int status =
-        LaunchWith(game.folder(), "-e trace=pwrite64 -e inject=pwrite64:error=EDQUOT", scratch.path() / "errors");
+        LaunchWith(game.folder(), fmt::format("-e trace=pwrite64 -e inject=pwrite64:error=EDQUOT{}", GetParam().when),
+                   scratch.path() / "errors");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_THAT(ReadFile(scratch.path() / "errors").value_or(""), testing::HasSubstr("the disk is full"));
     const std::map<std::string, std::string> found = FilesOfTheSave(game.folder());
@@ -226,6 +240,9 @@ TEST(DamagedSaveOnAFullQuota, IsRefusedAsOnAFullDisk) {
     EXPECT_TRUE(found.at("prefs.db.damaged") == bytes);
     EXPECT_EQ(found.size(), 2u);
 }
+INSTANTIATE_TEST_SUITE_P(Damaged, DamagedSaveOnAFullQuota,
+                         testing::Values(QuotaCase{"AtEveryWrite", ""}, QuotaCase{"FromTheFirstPage", ":when=3+"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LongKilled, AHundredTimesFromAFreshSave) {
     KillAgainAndAgain(Stage::Fresh, 100);

@@ -158,6 +158,12 @@ const Ending kEndings[] = {
      {"QUINDLE_TEST_TIMEOUT=5"},
      {"[  FAILED  ] Fixture.Hangs (timed out after 5 s)", "1 passed, 1 failed, 0 skipped"},
      false},
+    // Nothing in a stopped group goes on by itself: the test is ended at once, long before its timeout.
+    {"StopItsGroup",
+     "Fixture.Passes:Fixture.StopsItsGroup",
+     {"QUINDLE_TEST_TIMEOUT=600"},
+     {"[  FAILED  ] Fixture.StopsItsGroup (stopped: Stopped (signal))", "1 passed, 1 failed, 0 skipped"},
+     false},
     // A runner's child runs what it is given in place, and starts no children of its own.
     {"RunAsAChild",
      "Fixture.Passes:Fixture.Skips",
@@ -241,9 +247,10 @@ TEST_P(RunnerStarted, CountsAsInAPlainStart) {
     const int status = fixture.Wait();
     const std::string output = fixture.Output();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << "status " << status << "\n" << output;
-    for (const char* said : {"[  FAILED  ] Fixture.ExitsHalfway (ended during the test with status 0)",
-                             "[  FAILED  ] Fixture.Fails (exit status 1)",
-                             "[  FAILED  ] Fixture.Crashes (crashed: Aborted)", "3 passed, 3 failed, 1 skipped"})
+    for (const char* said :
+         {"[  FAILED  ] Fixture.ExitsHalfway (ended during the test with status 0)",
+          "[  FAILED  ] Fixture.Fails (exit status 1)", "[  FAILED  ] Fixture.Crashes (crashed: Aborted)",
+          "[  FAILED  ] Fixture.StopsItsGroup (stopped: Stopped (signal))", "3 passed, 4 failed, 1 skipped"})
         EXPECT_THAT(output, HasSubstr(said));
 }
 

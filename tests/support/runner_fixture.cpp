@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -67,6 +68,12 @@ TEST(Fixture, Crashes) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     std::abort();
+}
+
+// Stops every process of its group, its keeper among them, as a stopping signal from a terminal would, and would pass
+// if it were let go on.
+TEST(Fixture, StopsItsGroup) {
+    kill(0, SIGSTOP);
 }
 
 // Long enough for a process that the runner did not start to end while it runs.

@@ -3,8 +3,9 @@
 // does, whatever ran before it, and the game needs no way to put its static state back.
 //
 // A child passes or skips only when it ends with status 0 and gtest in it both finished and said so of its test. A
-// child past QUINDLE_TEST_TIMEOUT is ended and fails. A child runs its test in place, never as a runner, and nothing
-// that a test started outlives its test or the runner, even a runner killed with SIGKILL.
+// child past QUINDLE_TEST_TIMEOUT, or one whose test stopped its group, is ended and fails. A child runs its test in
+// place, never as a runner, and nothing that a test started outlives its test or the runner, even a runner killed
+// with SIGKILL.
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -275,21 +276,28 @@ public:
     // Ends the child's test with all it started, and waits for the child.
     void Kill(pid_t pid) {
         kill(pid, kEndSignal);
+        // A test that stops its own group stops its keeper too, which then hears nothing until the group goes on.
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        do {
+            kill(-pid, SIGCONT);
+        } while (waitpid(pid, &status, WUNTRACED) < 0 ? errno == EINTR : WIFSTOPPED(status));
         kill(-pid, SIGKILL);
         _running.erase(pid);
     }
 
 private:
-    // A child that has ended. Its keeper has ended all below it; whatever is left in its group is killed too.
+    // A child that has ended, or that is stopped: nothing in a stopped group goes on by itself, so it is ended at
+    // once and tells of the stop. Its keeper has ended all below it; whatever is left in its group is killed too.
     std::optional<Ended> Reap() {
         for (const pid_t pid : _running) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) != pid) continue;
-            kill(-pid, SIGKILL);
-            _running.erase(pid);
+            if (waitpid(pid, &status, WNOHANG | WUNTRACED) != pid) continue;
+            if (WIFSTOPPED(status)) {
+                Kill(pid);
+            } else {
+                kill(-pid, SIGKILL);
+                _running.erase(pid);
+            }
             return Ended{pid, status};
         }
         return std::nullopt;
@@ -470,6 +478,7 @@ struct Verdict {
 };
 
 Verdict Judge(const std::string& test, int status, bool endedEarly, const std::filesystem::path& outcomeFile) {
+    if (WIFSTOPPED(status)) return {Outcome::Failed, fmt::format("stopped: {}", strsignal(WSTOPSIG(status)))};
     if (WIFSIGNALED(status)) return {Outcome::Failed, fmt::format("crashed: {}", strsignal(WTERMSIG(status)))};
     if (WEXITSTATUS(status) != 0) return {Outcome::Failed, fmt::format("exit status {}", WEXITSTATUS(status))};
     if (endedEarly) return {Outcome::Failed, "ended during the test with status 0"};

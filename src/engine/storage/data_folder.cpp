@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/salvage_folder.h"
 #include "engine/storage/storage_error.h"
 
 namespace quindle {
@@ -21,30 +24,57 @@ namespace fs = std::filesystem;
 constexpr const char* kBadSettingsNotice =
     Translatable("settings.json could not be read, so the default settings apply.");
 
-// A claim on the folder itself: it needs no room on the disk, and the system ends it when the process dies.
+// A claim on a folder: it needs no room on the disk, and the system ends it when the process dies. `what` names the
+// folder for the player, as "the data folder ...".
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder)
+    FolderLock(const fs::path& folder, const std::string& what)
         : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (_descriptor < 0) {
-            throw StorageError(
-                fmt::format("The data folder {} cannot be opened: {}.", folder.string(), std::strerror(errno)));
+            throw StorageError(fmt::format("{}{} cannot be opened: {}.", static_cast<char>(std::toupper(what[0])),
+                                           what.substr(1), std::strerror(errno)));
         }
         // A file system without locks fails in another way, which is no reason to keep the player out.
         if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(_descriptor);
-            throw StorageError(fmt::format(
-                "Another copy of the game is already running on the data folder {}; close it first.", folder.string()));
+            throw StorageError(fmt::format("Another copy of the game is already running on {}; close it first.", what));
         }
     }
     FolderLock(const FolderLock&) = delete;
     ~FolderLock() { close(_descriptor); }
 
+    // Whether `folder` is the folder claimed, by whatever path.
+    bool IsOf(const fs::path& folder) const {
+        struct stat claimed {};
+        struct stat other {};
+        return fstat(_descriptor, &claimed) == 0 && stat(folder.c_str(), &other) == 0 &&
+               claimed.st_dev == other.st_dev && claimed.st_ino == other.st_ino;
+    }
+
 private:
     int _descriptor;
 };
 
-std::unique_ptr<FolderLock> folderLock;
+// The data folder's claim, and the claim on the folder of the file that its prefs.db links to, when that is another:
+// two data folders whose saves link to one file are one save, and a second copy of the game on it stops too.
+struct FolderLocks {
+    std::unique_ptr<FolderLock> data;
+    std::unique_ptr<FolderLock> save;
+};
+
+std::unique_ptr<FolderLocks> Claim(const fs::path& folder) {
+    auto locks = std::make_unique<FolderLocks>();
+    locks->data = std::make_unique<FolderLock>(folder, fmt::format("the data folder {}", folder.string()));
+    const fs::path real = SalvageFolder::RealFile(folder / "prefs.db");
+    if (!locks->data->IsOf(real.parent_path())) {
+        locks->save = std::make_unique<FolderLock>(
+            real.parent_path(),
+            fmt::format("the folder {} of the save {}", real.parent_path().string(), real.string()));
+    }
+    return locks;
+}
+
+std::unique_ptr<FolderLocks> folderLock;
 fs::path folderPath;
 Json folderSettings = Json::Record();
 
@@ -89,7 +119,7 @@ void DataFolder::Open(const fs::path& folder, std::span<const std::string_view> 
     if (error) {
         throw StorageError(fmt::format("The data folder {} cannot be made: {}.", folder.string(), error.message()));
     }
-    auto lock = std::make_unique<FolderLock>(folder);
+    auto lock = Claim(folder);
     RequireWritable(folder);
     Prefs::Open(folder / "prefs.db", gameKeys);
     folderLock = std::move(lock);

@@ -4,13 +4,16 @@
 
 #include <utility>
 
+#include "engine/assets/files.h"
 #include "engine/core/log.h"
 #include "engine/core/translatable.h"
 #include "engine/storage/player_notices.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/rollback_journal.h"
 #include "engine/storage/salvage.h"
 #include "engine/storage/salvage_folder.h"
 #include "engine/storage/storage_error.h"
+#include "engine/storage/wal_file.h"
 
 namespace quindle {
 namespace {
@@ -70,6 +73,42 @@ std::string Summary(const SalvagedPrefs& salvaged) {
                            : "");
 }
 
+std::span<const uint8_t> BytesOf(std::string_view bytes) {
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// What opening the save `file` (a real file) would lose of what stands beside it, as the log tells it; none when
+// SQLite would take each journal beside it whole. A journal that cannot be read is left to SQLite, which then fails
+// on it as well.
+std::optional<std::string> LossOnOpening(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    const auto journal = [&](const char* suffix) -> std::optional<std::string> {
+        const fs::path path = file.string() + suffix;
+        return fs::is_regular_file(path, error) ? ReadFile(path) : std::nullopt;
+    };
+    if (const std::optional<std::string> wal = journal("-wal")) {
+        const WalContents contents = ReadWal(BytesOf(*wal));
+        // SQLite deletes a journal in WAL mode beside an empty file without reading it.
+        if (fs::file_size(file, error) == 0 && !error && !contents.committed.empty()) {
+            return "the file is empty, and SQLite would delete unread the journal in WAL mode that holds its saves";
+        }
+        // SQLite reads a journal in WAL mode up to its first frame that does not read, and drops the rest.
+        if (contents.isCutShort) {
+            return "its journal in WAL mode is damaged in front of later saves, which would be dropped, so the newest "
+                   "values may be lost";
+        }
+    }
+    if (const std::optional<std::string> rollback = journal("-journal")) {
+        const std::optional<std::string> bytes = ReadFile(file);
+        if (bytes && IsUndoneOnlyInPart(BytesOf(*rollback), BytesOf(*bytes))) {
+            return "the save was being written when the game stopped, and the journal that would undo it could not "
+                   "be read whole, so some values may be half-written";
+        }
+    }
+    return std::nullopt;
+}
+
 void LoadOrSetAside(const fs::path& file, std::span<const std::string_view> gameKeys) {
     // A link stays: the file that it points to is set aside and replaced.
     const fs::path damaged = SalvageFolder::RealFile(file);
@@ -80,17 +119,23 @@ void LoadOrSetAside(const fs::path& file, std::span<const std::string_view> game
         PlayerNotices::Post(store().values.empty() ? kDamagedNotice : kSalvagedNotice);
         return;
     }
-    try {
-        Load(file);
-        return;
-    } catch (const DatabaseError& error) {
-        if (error.kind != DatabaseError::Kind::Damage || !fs::is_regular_file(file)) throw;
-        Log::Error("The save {} cannot be read ({})", file.string(), error.what());
+    // Looked at before SQLite opens the save: it would drop or play back in part what it cannot take whole.
+    if (const std::optional<std::string> loss = LossOnOpening(damaged)) {
+        Log::Error("The save {} cannot be opened as it stands: {}", file.string(), *loss);
+    } else {
+        try {
+            Load(file);
+            return;
+        } catch (const DatabaseError& error) {
+            if (error.kind != DatabaseError::Kind::Damage || !fs::is_regular_file(file)) throw;
+            Log::Error("The save {} cannot be read ({})", file.string(), error.what());
+        }
     }
     SalvageFolder folder(damaged);
     const fs::path aside = folder.SetAside();
     Log::Error("The damaged save was copied as it is to {}", aside.string());
-    // Read from the bytes that were copied aside: the salvage keeps nothing that the copy lacks.
+    // Read from the bytes that were copied aside, as they stand, no journal played back: the salvage keeps nothing
+    // that the copy lacks.
     const SalvagedPrefs salvaged = SalvageSave(folder.found().file, folder.found().wal(), gameKeys);
     Log::Error("{}", Summary(salvaged));
     folder.Build(salvaged.values);

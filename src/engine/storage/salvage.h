@@ -60,9 +60,10 @@ struct SavePages {
 // Reads the bytes of a save, and of its journal in WAL mode when it has one (empty when not), as the newest whole
 // transaction left them. Every page that holds cells of the table's or the index's shape is read, wherever it lies
 // and whatever its header or the freelist says (the game's writes zero the pages they free), each cell once; a row
-// on a free page whose rowid a sound leaf of the table holds is a deleted one, and is not read. The unused room of a
-// page is never read. Never reads outside the bytes it is given, whatever they hold, and needs no more memory than
-// a few times their size.
+// on a free page whose rowid a sound leaf of the table holds is a deleted one, and is not read. A sound freelist
+// with more than one leaf page that holds anything but zeros is another writer's, and its pages are not read. The
+// unused room of a page is never read. Never reads outside the bytes it is given, whatever they hold, and needs no more
+// memory than a few times their size.
 SavePages ReadSavePages(std::string_view file, std::string_view wal);
 
 // Which names are kept, with what value, from what the pages hold. `gameKeys` are the keys that the game itself

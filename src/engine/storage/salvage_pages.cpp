@@ -342,26 +342,66 @@ std::optional<BtreePage> ReadPageByShape(Bytes page, uint32_t usable, uint32_t p
     return best;
 }
 
-// How many bytes of the file lie in pages that read as b-tree pages of `pageSize`.
-size_t BytesInBtreePages(Bytes file, uint32_t pageSize) {
+// Whether the page begins as a b-tree page of its size does, by its header and cell pointers alone: a type, a cell
+// count whose pointers fit, each pointer (its bits within the page, as they are read) past them, and one past the
+// page's first half, as those of a page of this size are (cells fill a page from its end).
+bool LooksLikeBtreePage(Bytes page, size_t headerAt) {
+    if (headerAt >= page.size() || !IsPageType(page[headerAt])) return false;
+    const size_t pointersAt = headerAt + (IsLeaf(page[headerAt]) ? 8 : 12);
+    const std::optional<uint32_t> count = BigEndian(page, headerAt + 3, 2);
+    if (!count || pointersAt + 2 * size_t{*count} > page.size()) return false;
+    const size_t pointersEnd = pointersAt + 2 * size_t{*count};
+    bool usesSecondHalf = *count == 0;
+    for (size_t i = 0; i < *count; ++i) {
+        const uint32_t pointer = *BigEndian(page, pointersAt + 2 * i, 2) & (page.size() - 1);
+        if (pointer < pointersEnd) return false;
+        usesSecondHalf = usesSecondHalf || pointer >= page.size() / 2;
+    }
+    return usesSecondHalf;
+}
+
+// How many bytes of the file lie in pages of `pageSize` that `isPage` takes, given a page, where its header begins
+// and the number of pages.
+template <typename IsPage>
+size_t BytesInPages(Bytes file, uint32_t pageSize, IsPage isPage) {
     size_t score = 0;
     const uint32_t pages = static_cast<uint32_t>(file.size() / pageSize);
     for (size_t page = 1; page * pageSize <= file.size(); ++page) {
-        const std::optional<BtreePage> btree = ReadBtreePage(file.subspan((page - 1) * pageSize, pageSize),
-                                                             page == 1 ? kFileHeaderSize : 0, pageSize, pages);
-        if (btree && btree->isSound && btree->usesSecondHalf) score += pageSize;
+        if (isPage(file.subspan((page - 1) * pageSize, pageSize), page == 1 ? kFileHeaderSize : 0, pages)) {
+            score += pageSize;
+        }
     }
     return score;
 }
 
-// The page size that most of the file reads in, when the header's cannot be trusted.
+// The page size that most of the file reads in, when the header's cannot be trusted (of equal scores, the smaller).
+// Each size is scored by the pages' headers and cell pointers first, then, from the best on, by those of its pages
+// whose cells also all read whole, as long as a size's first score can still beat the best second one.
 std::optional<uint32_t> PageSizeFromThePages(Bytes file) {
+    struct Scored {
+        uint32_t size;
+        size_t score;
+    };
+    std::vector<Scored> sizes;
+    for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+        sizes.push_back({size, BytesInPages(file, size, [](Bytes page, size_t headerAt, uint32_t) {
+                             return LooksLikeBtreePage(page, headerAt);
+                         })});
+    }
+    std::ranges::stable_sort(sizes, std::greater{}, &Scored::score);
     std::optional<uint32_t> best;
     size_t bestScore = 0;
-    for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
-        const size_t score = BytesInBtreePages(file, size);
-        if (score > bestScore) {
-            best = size;
+    for (const Scored& tried : sizes) {
+        if (tried.score == 0 || tried.score < bestScore || (best && tried.score == bestScore && tried.size > *best)) {
+            continue;
+        }
+        const size_t score = BytesInPages(file, tried.size, [&](Bytes page, size_t headerAt, uint32_t pages) {
+            if (!LooksLikeBtreePage(page, headerAt)) return false;
+            const std::optional<BtreePage> btree = ReadBtreePage(page, headerAt, tried.size, pages);
+            return btree && btree->isSound && btree->usesSecondHalf;
+        });
+        if (score > bestScore || (score == bestScore && best && tried.size < *best)) {
+            best = tried.size;
             bestScore = score;
         }
     }
@@ -521,15 +561,21 @@ public:
         const bool isTableRootTrue = tableRoot && IsNoPagesChild(*tableRoot);
         if (tableRoot) WalkTree(*tableRoot, true, live);
         const bool isIndexTreeSound = indexRoot && WalkTree(*indexRoot, false, live) && IsNoPagesChild(*indexRoot);
-        MarkFreePages(live);
+        // The game's writes zero the pages they free, and a sound save whose free pages hold anything else is
+        // vacuumed at launch. More than one leaf page of the freelist that holds anything is the mark of another
+        // writer, whose free pages hold deleted rows; one alone may be a live leaf that damage moved there or named
+        // there.
+        const std::optional<size_t> freeHolding = MarkFreePages(live);
+        const bool isFreeRead = !freeHolding || *freeHolding <= 1;
         if (isTableRootTrue) ReachTable(*tableRoot);
         std::ranges::sort(_claimed, {}, &RowidRange::low);
         for (uint32_t page = 1; page <= _image.count(); ++page) {
             if (!_btrees[page]) continue;
-            // Every page of ours is read, wherever it lies and whatever names it: the game's writes zero the pages
-            // they free. A free page of the index that holds entries is one freed by another writer, when the index
-            // is whole without it.
-            if (_roles[page] == Role::Free && !IsTable(_btrees[page]->type) && isIndexTreeSound) continue;
+            // Otherwise every page of ours is read, wherever it lies and whatever names it. A free page of the index
+            // that holds entries is one freed by another writer, when the index is whole without it.
+            if (_roles[page] == Role::Free && (!isFreeRead || (!IsTable(_btrees[page]->type) && isIndexTreeSound))) {
+                continue;
+            }
             ReadCells(page);
         }
         bool isEveryPageRead = isSchemaSound && !_isCellUnreadable;
@@ -609,28 +655,40 @@ private:
     }
 
     // The header's freelist, checked: each page in range, no loop, counts that fit. A page that a tree reaches is in
-    // use whatever a damaged freelist says.
-    void MarkFreePages(const std::vector<bool>& live) {
+    // use whatever a damaged freelist says. Answers, when the list reads whole to its end (every page in the file,
+    // none twice, none that a tree reaches, as many as the header counts), how many of its leaf pages hold anything
+    // but zeros. A trunk page tells nothing: past its list it keeps the numbers of the pages taken from it.
+    std::optional<size_t> MarkFreePages(const std::vector<bool>& live) {
         const Bytes first = _image.Page(1);
         const std::optional<uint32_t> firstTrunk = BigEndian(first, 32, 4);
         const std::optional<uint32_t> total = BigEndian(first, 36, 4);
-        if (!firstTrunk || !total) return;
-        const auto mark = [&](uint32_t page) {
-            if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
-        };
+        if (!firstTrunk || !total) return std::nullopt;
         std::vector<bool> seen(_image.pages.size());
+        bool isSound = true;
+        size_t holding = 0;
+        const auto mark = [&](uint32_t page, bool isTrunk) {
+            if (!_image.Has(page) || page < 2 || live[page] || seen[page]) {
+                isSound = false;
+                if (page >= 2 && page <= _image.count() && !live[page]) _roles[page] = Role::Free;
+                return;
+            }
+            seen[page] = true;
+            _roles[page] = Role::Free;
+            holding += !isTrunk && std::ranges::any_of(_image.Page(page).first(_image.usable),
+                                                       [](uint8_t byte) { return byte != 0; });
+        };
         uint64_t counted = 0;
         for (uint32_t trunk = *firstTrunk; trunk != 0;) {
-            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return;
-            seen[trunk] = true;
+            if (!_image.Has(trunk) || trunk < 2 || seen[trunk] || live[trunk]) return std::nullopt;
             const Bytes page = _image.Page(trunk);
             const uint32_t leaves = *BigEndian(page, 4, 4);
             counted += 1 + uint64_t{leaves};
-            if (leaves > _image.usable / 4 - 2 || counted > *total) return;
-            mark(trunk);
-            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4));
+            if (leaves > _image.usable / 4 - 2 || counted > *total) return std::nullopt;
+            mark(trunk, true);
+            for (uint32_t leaf = 0; leaf < leaves; ++leaf) mark(*BigEndian(page, 8 + 4 * leaf, 4), false);
             trunk = *BigEndian(page, 0, 4);
         }
+        return isSound && counted == *total ? std::optional(holding) : std::nullopt;
     }
 
     // Whether no b-tree page of the file, in use or not, has `root` among its children, as a true root.

@@ -1,7 +1,9 @@
 #include "engine/storage/wal_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 
 namespace quindle {
 namespace {
@@ -64,32 +66,56 @@ WalContents ReadWal(Bytes wal) {
     const auto isOfThisJournal = [&](Bytes frame) {
         return BigEndian32(frame, 8) == header->salt[0] && BigEndian32(frame, 12) == header->salt[1];
     };
-    std::array<uint32_t, 2> sums = header->sums;
-    size_t pending = 0;
-    size_t frame = 0;
-    for (; frame < frames; ++frame) {
-        const Bytes bytes = frameAt(frame);
-        const uint32_t number = BigEndian32(bytes, 0);
-        const uint32_t sizeAfter = BigEndian32(bytes, 4);
-        if (!isOfThisJournal(bytes)) break;
-        std::array<uint32_t, 2> next = sums;
-        AddChecksum(bytes.first(8), header->isBigEndian, next);
-        AddChecksum(bytes.subspan(kWalFrameHeaderSize), header->isBigEndian, next);
-        if (next[0] != BigEndian32(bytes, 16) || next[1] != BigEndian32(bytes, 20) || number == 0) break;
+    using Sums = std::array<uint32_t, 2>;
+    const auto storedSums = [](Bytes frame) { return Sums{BigEndian32(frame, 16), BigEndian32(frame, 20)}; };
+    const auto chained = [&](Bytes frame, Sums sums) {
+        AddChecksum(frame.first(8), header->isBigEndian, sums);
+        AddChecksum(frame.subspan(kWalFrameHeaderSize), header->isBigEndian, sums);
+        return sums;
+    };
+    // Whether the frame reads as one of this journal on from `sums`, which it then carries on: its salt, its page and
+    // its checksum.
+    const auto reads = [&](Bytes frame, Sums& sums) {
+        if (!isOfThisJournal(frame) || BigEndian32(frame, 0) == 0) return false;
+        const Sums next = chained(frame, sums);
+        if (next != storedSums(frame)) return false;
         sums = next;
-        contents.committed.push_back({number, bytes.subspan(kWalFrameHeaderSize)});
+        return true;
+    };
+    Sums sums = header->sums;
+    size_t pending = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const Bytes bytes = frameAt(frame);
+        if (!reads(bytes, sums)) {
+            // SQLite's reading ends here. Damage to one frame need not end the salvage's: when the next frame reads on
+            // from the checksum that this one should have, the chain holds past it. On from the sums through its
+            // bytes, the frame itself was whole and only its own checksum or salt damaged; on from the sums it
+            // stores, only it is lost.
+            contents.isCutShort = contents.isCutShort ||
+                                  std::ranges::any_of(std::views::iota(frame + 1, frames),
+                                                      [&](size_t later) { return isOfThisJournal(frameAt(later)); });
+            if (frame + 1 == frames) break;
+            const Bytes next = frameAt(frame + 1);
+            Sums throughIt = chained(bytes, sums);
+            Sums asStored = storedSums(bytes);
+            if (BigEndian32(bytes, 0) != 0 && reads(next, throughIt)) {
+                sums = chained(bytes, sums);
+            } else if (reads(next, asStored)) {
+                sums = storedSums(bytes);
+                continue;
+            } else {
+                break;
+            }
+        }
+        contents.committed.push_back({BigEndian32(bytes, 0), bytes.subspan(kWalFrameHeaderSize)});
         ++pending;
-        if (sizeAfter != 0) {
+        if (const uint32_t sizeAfter = BigEndian32(bytes, 4); sizeAfter != 0) {
             pending = 0;
             contents.committedSize = sizeAfter;
         }
     }
     // The frames of a transaction that never committed are no part of the save.
     contents.committed.resize(contents.committed.size() - pending);
-    // Frames of this journal past the one that failed: the damage cut off what may be newer.
-    for (size_t later = frame + 1; later < frames && !contents.isCutShort; ++later) {
-        contents.isCutShort = isOfThisJournal(frameAt(later));
-    }
     return contents;
 }
 

@@ -1,10 +1,32 @@
-// The keys of the preference store. Players' saves depend on these texts: never change one.
+// The keys of the preference store, the game's and those of the bridge to outside services (src/sdk), which shares
+// the store. Players' saves depend on these texts: never change one.
 #pragma once
 
 #include <string_view>
 
 namespace quindle {
+
+namespace InternalPrefsDef {
+
+inline constexpr const char* INSTALLATION_UTC = "zenkora_installation_utc";
+inline constexpr const char* INSTALLATION_COUNTRY = "zenkora_installation_country";
+inline constexpr const char* INSTALL_REFERRER = "zenkora_google_install";
+inline constexpr const char* DEEP_LINK_CACHE = "zenkora_fb_link_cache";
+inline constexpr const char* APP_SET_ID = "zenkora_app_set_id";
+inline constexpr const char* TOTAL_ACCUMULATE_PAID = "zenkora_total_accumulate_paid";
+inline constexpr const char* THRESHOLD_INDEX = "zenkora_threshold_index";
+inline constexpr const char* AD_PROFILE_INFO = "zenkora_ad_profile_info";
+// The offline stand-in's answer to the consent form.
+inline constexpr const char* OFFLINE_CONSENT = "offline_consent";
+
+}  // namespace InternalPrefsDef
+
 namespace PrefsDef {
+
+// The settings' switches, each 1 when off
+inline constexpr const char* SFX_MUTE = "sfx_mute";
+inline constexpr const char* MUSIC_MUTE = "music_mute";
+inline constexpr const char* VIBRATE_MUTE = "vibrate";
 
 // Start-up
 inline constexpr const char* DATA_UPDATE_VERSION = "DataUpdateVersion";
@@ -70,6 +92,18 @@ inline constexpr const char* NEXT_FIRE_RIDES = "next_fire_rides";
 
 // Every key above, for the salvage of a damaged save, which knows a damaged name by how near it is to one of these.
 inline constexpr std::string_view kAllKeys[] = {
+    InternalPrefsDef::INSTALLATION_UTC,
+    InternalPrefsDef::INSTALLATION_COUNTRY,
+    InternalPrefsDef::INSTALL_REFERRER,
+    InternalPrefsDef::DEEP_LINK_CACHE,
+    InternalPrefsDef::APP_SET_ID,
+    InternalPrefsDef::TOTAL_ACCUMULATE_PAID,
+    InternalPrefsDef::THRESHOLD_INDEX,
+    InternalPrefsDef::AD_PROFILE_INFO,
+    InternalPrefsDef::OFFLINE_CONSENT,
+    SFX_MUTE,
+    MUSIC_MUTE,
+    VIBRATE_MUTE,
     DATA_UPDATE_VERSION,
     INSTALLATION_UTC,
     DAILY_RESET,

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "foundation/packs/asset_manager.h"
+#include "foundation/saved/prefs_def.h"
 #include "foundation/sound/audio_source_probe.h"
 
 namespace quindle {
@@ -22,9 +23,9 @@ SoundTool::SoundTool() {
     Scene::KeepAcrossLoads(_soundGo);
     _asMusic = _soundGo->Add<SoundSource>();
     _asSfx = _soundGo->Add<SoundSource>();
-    SetSfxMute(ReadSwitch(PREFS_KEY_SFX_MUTE));
-    SetMusicMute(ReadSwitch(PREFS_KEY_MUSIC_MUTE));
-    _vibrateMute = ReadSwitch(PREFS_KEY_VIBRATE_MUTE);
+    SetSfxMute(ReadSwitch(PrefsDef::SFX_MUTE));
+    SetMusicMute(ReadSwitch(PrefsDef::MUSIC_MUTE));
+    _vibrateMute = ReadSwitch(PrefsDef::VIBRATE_MUTE);
 }
 
 void SoundTool::PlaySoundEffect(const AssetRef<SoundClip>& clip, bool loop) {
@@ -62,18 +63,18 @@ void SoundTool::PlayBGM(const std::string& path, float volume, bool isAysnc) {
 
 void SoundTool::SetSfxMute(bool mute) {
     _asSfx->mute = mute;
-    Prefs::SetInt(PREFS_KEY_SFX_MUTE, mute);
+    Prefs::SetInt(PrefsDef::SFX_MUTE, mute);
 }
 
 void SoundTool::SetMusicMute(bool mute) {
     _asMusic->mute = mute;
     ZenkAudioSourceProbe::UpdateMute(mute);
-    Prefs::SetInt(PREFS_KEY_MUSIC_MUTE, mute);
+    Prefs::SetInt(PrefsDef::MUSIC_MUTE, mute);
 }
 
 void SoundTool::SetVibrateMute(bool mute) {
     _vibrateMute = mute;
-    Prefs::SetInt(PREFS_KEY_VIBRATE_MUTE, mute);
+    Prefs::SetInt(PrefsDef::VIBRATE_MUTE, mute);
 }
 
 void SoundTool::SwitchMute() {

@@ -9,10 +9,6 @@ namespace quindle {
 
 class SoundTool : public SingletonBase<SoundTool> {
 public:
-    static constexpr const char* PREFS_KEY_SFX_MUTE = "sfx_mute";
-    static constexpr const char* PREFS_KEY_MUSIC_MUTE = "music_mute";
-    static constexpr const char* PREFS_KEY_VIBRATE_MUTE = "vibrate";
-
     // Effects do nothing while they are muted, or for a null clip.
     void PlaySoundEffect(const AssetRef<SoundClip>& clip, bool loop = false);
     void PlaySoundEffect(const std::string& path, bool loop = false);

@@ -3,6 +3,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "foundation/saved/prefs_def.h"
 #include "sdk/offline/event_journal.h"
 #include "sdk/offline/offline_ad_network.h"
 #include "sdk/offline/offline_device.h"
@@ -18,15 +19,12 @@ public:
     void UpdateConsentInfo(bool, Answer answer) override { answer(std::nullopt); }
 
     void ShowFormIfRequired(Answer answer) override {
-        if (Prefs::HasKey(kAnswerKey)) return answer(std::nullopt);
+        if (Prefs::HasKey(InternalPrefsDef::OFFLINE_CONSENT)) return answer(std::nullopt);
         OfflineScreen::Open("@consent", "Consent", [answer](bool accepted) {
-            Prefs::SetInt(kAnswerKey, accepted ? 1 : 0);
+            Prefs::SetInt(InternalPrefsDef::OFFLINE_CONSENT, accepted ? 1 : 0);
             answer(std::nullopt);
         });
     }
-
-private:
-    static constexpr const char* kAnswerKey = "offline_consent";
 };
 
 class OfflineAnalytics : public IAnalyticsService {

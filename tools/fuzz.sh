@@ -13,10 +13,15 @@ input=${1:?usage: tools/fuzz.sh save|journal|both [SECONDS] [libFuzzer options..
 seconds=${2:-600}
 case "$input" in save | journal | both) ;; *) echo "no such input: $input" >&2; exit 2 ;; esac
 
-[ -f build-fuzz/build.ninja ] || cmake --preset fuzz
-cmake --build build-fuzz -j8 --target salvage_fuzz_seeds "salvage_${input}_fuzzer"
 work=build-fuzz/fuzz
-[ -d "$work/seeds" ] || build-fuzz/salvage_fuzz_seeds "$work/seeds"
+mkdir -p "$work"
+# One build at a time, so that two inputs can be fuzzed at once.
+(
+    flock 9
+    [ -f build-fuzz/build.ninja ] || cmake --preset fuzz
+    cmake --build build-fuzz -j8 --target salvage_fuzz_seeds "salvage_${input}_fuzzer"
+    [ -d "$work/seeds" ] || build-fuzz/salvage_fuzz_seeds "$work/seeds"
+) 9>"$work/build.lock"
 mkdir -p "$work/corpus-$input"
 # No input that takes seconds, and no allocation larger than a small multiple of the largest seed (libFuzzer's own
 # corpus and the sanitizer's quarantine take hundreds of MB of the process's memory besides).

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Fuzzes the salvage of a damaged save under the sanitizers, with clang and libFuzzer:
-#   tools/fuzz.sh save|journal|both [SECONDS] [libFuzzer options...]
+#   tools/fuzz.sh save|journal|both|rollback [SECONDS] [libFuzzer options...]
 # "save" takes the bytes as the save, "journal" as its journal in WAL mode beside an empty save, "both" as the two
-# (the save's length in the first four bytes). The seeds are saves that SQLite made in every page size, written once
+# (the save's length in the first four bytes), "rollback" as a save and its rollback journal, given as both are, to the
+# look at the journal before the save is opened. The seeds are saves that SQLite made in every page size, written once
 # into build-fuzz/fuzz/seeds; what the fuzzer finds goes into build-fuzz/fuzz/corpus-INPUT, and a crash, a leak, a
 # timeout or too much memory into build-fuzz/fuzz/ as a file to read back with the target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 
-input=${1:?usage: tools/fuzz.sh save|journal|both [SECONDS] [libFuzzer options...]}
+input=${1:?usage: tools/fuzz.sh save|journal|both|rollback [SECONDS] [libFuzzer options...]}
 seconds=${2:-600}
-case "$input" in save | journal | both) ;; *) echo "no such input: $input" >&2; exit 2 ;; esac
+case "$input" in save | journal | both | rollback) ;; *) echo "no such input: $input" >&2; exit 2 ;; esac
 
 work=build-fuzz/fuzz
 mkdir -p "$work"

@@ -1,6 +1,7 @@
 // Writes the seeds of the salvage's fuzz targets into a folder: saves in the game's schema made by SQLite in every
 // page size from 512 to 65536, with a value long enough to go on in overflow pages and a freed page or more, in
-// rollback mode and in WAL mode; and their journals, alone and after their saves.
+// rollback mode and in WAL mode; their journals, alone and after their saves; and hot rollback journals after their
+// saves.
 #include <sqlite3.h>
 
 #include <fmt/format.h>
@@ -67,6 +68,20 @@ std::pair<std::string, std::string> MakeSave(const fs::path& file, int pageSize,
     return {Read(file), wal};
 }
 
+// A save in rollback mode caught in the middle of a transaction that has sent changed pages to the file, as a launch
+// killed while saving leaves it: the bytes of the file and of its hot journal.
+std::pair<std::string, std::string> MakeHotJournal(const fs::path& file, int pageSize) {
+    MakeSave(file, pageSize, Mode::Rollback);
+    sqlite3* db = nullptr;
+    Check(db, sqlite3_open(file.c_str(), &db), file.string());
+    // A cache of one page sends every changed page to the file at once, each after its record in the journal.
+    Run(db, "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'half-written'");
+    std::pair<std::string, std::string> caught{Read(file), Read(file.string() + "-journal")};
+    Run(db, "ROLLBACK");
+    Check(db, sqlite3_close(db), "close");
+    return caught;
+}
+
 // The four bytes of a length, least significant first, as the target that takes both reads them.
 std::string Length(size_t size) {
     std::string bytes(4, '\0');
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    for (const char* input : {"save", "journal", "both"}) fs::create_directories(folder / input);
+    for (const char* input : {"save", "journal", "both", "rollback"}) fs::create_directories(folder / input);
     const fs::path scratch = folder / "scratch.db";
     for (int pageSize = 512; pageSize <= 65536; pageSize *= 2) {
         const auto [rollback, none] = MakeSave(scratch, pageSize, Mode::Rollback);
@@ -94,7 +109,9 @@ int main(int argc, char** argv) {
         const auto [empty, whole] = MakeSave(scratch, pageSize, Mode::WalOnly);
         Write(folder / "journal" / fmt::format("whole-{}", pageSize), whole);
         Write(folder / "both" / fmt::format("whole-{}", pageSize), Length(empty.size()) + empty + whole);
+        const auto [file, journal] = MakeHotJournal(scratch, pageSize);
+        Write(folder / "rollback" / fmt::format("hot-{}", pageSize), Length(file.size()) + file + journal);
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(scratch.string() + suffix);
     return 0;
 }

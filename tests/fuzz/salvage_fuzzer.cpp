@@ -1,6 +1,7 @@
 // Any bytes, as a save, as its journal in WAL mode beside an empty save, or as both (the save's length in the first
 // four bytes, least significant first): the salvage reads them with no read outside them, no undefined behaviour, no
-// leak, and in time and memory that libFuzzer's limits bound.
+// leak, and in time and memory that libFuzzer's limits bound. The same of the look at a rollback journal beside a save
+// before it is opened, on a save and its journal given as both are.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "engine/assets/files.h"
+#include "engine/storage/rollback_journal.h"
 #include "engine/storage/salvage.h"
 
 namespace quindle {
@@ -43,8 +45,12 @@ private:
     size_t _size;
 };
 
-void Salvage(const Exact& save, const Exact& journal) {
+[[maybe_unused]] void Salvage(const Exact& save, const Exact& journal) {
     quindle::SalvageSave(save.view(), journal.view(), kGameKeys);
+}
+
+std::span<const uint8_t> BytesOf(const Exact& exact) {
+    return {reinterpret_cast<const uint8_t*>(exact.view().data()), exact.view().size()};
 }
 
 }  // namespace
@@ -59,7 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     const size_t declared = data[0] | data[1] << 8 | data[2] << 16 | size_t{data[3]} << 24;
     const size_t saveSize = std::min(declared, size - 4);
-    Salvage(Exact(data + 4, saveSize), Exact(data + 4 + saveSize, size - 4 - saveSize));
+    const Exact save(data + 4, saveSize);
+    const Exact journal(data + 4 + saveSize, size - 4 - saveSize);
+#if defined(QUINDLE_FUZZ_THE_ROLLBACK)
+    quindle::IsUndoneOnlyInPart(BytesOf(journal), BytesOf(save));
+#else
+    Salvage(save, journal);
+#endif
 #endif
     return 0;
 }

@@ -1,9 +1,7 @@
 #include "engine/storage/wal_file.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
-#include <ranges>
 
 namespace quindle {
 namespace {
@@ -91,9 +89,9 @@ WalContents ReadWal(Bytes wal) {
             // from the checksum that this one should have, the chain holds past it. On from the sums through its
             // bytes, the frame itself was whole and only its own checksum or salt damaged; on from the sums it
             // stores, only it is lost.
-            contents.isCutShort = contents.isCutShort ||
-                                  std::ranges::any_of(std::views::iota(frame + 1, frames),
-                                                      [&](size_t later) { return isOfThisJournal(frameAt(later)); });
+            for (size_t later = frame + 1; later < frames && !contents.isCutShort; ++later) {
+                contents.isCutShort = isOfThisJournal(frameAt(later));
+            }
             if (frame + 1 == frames) break;
             const Bytes next = frameAt(frame + 1);
             Sums throughIt = chained(bytes, sums);

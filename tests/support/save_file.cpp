@@ -329,6 +329,68 @@ void DeleteRowsOntoTheFreelist(const std::filesystem::path& save, int count) {
         throw ContentError("the deleted rows left no pages on the freelist");
 }
 
+namespace {
+
+std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> Prepare(const SaveFile& db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+// Each row that a statement of (rowid, key, value) reads before it fails.
+void TakeRows(DamagedFile& damaged, sqlite3_stmt* rowsRead) {
+    while (sqlite3_step(rowsRead) == SQLITE_ROW) {
+        const int64_t rowid = sqlite3_column_int64(rowsRead, 0);
+        const Column value = ColumnOf(rowsRead, 2);
+        if (sqlite3_column_type(rowsRead, 1) != SQLITE_TEXT) {
+            const auto range = damaged.unnamed.equal_range(rowid);
+            if (std::none_of(range.first, range.second, [&](const auto& known) { return known.second == value; }))
+                damaged.unnamed.emplace(rowid, value);
+            continue;
+        }
+        const auto read = std::pair(std::get<std::string>(*ColumnOf(rowsRead, 1)), value);
+        const auto range = damaged.rows.equal_range(rowid);
+        if (std::none_of(range.first, range.second, [&](const auto& known) { return known.second == read; }))
+            damaged.rows.emplace(rowid, read);
+    }
+    sqlite3_reset(rowsRead);
+}
+
+// The names asked for: those given and the rows' own.
+PrefKeys AskedOf(const DamagedFile& damaged, const PrefKeys& names) {
+    PrefKeys asked = names;
+    for (const auto& [rowid, row] : damaged.rows) asked.insert(row.first);
+    return asked;
+}
+
+// The file's pages under the game's schema put back, each page from `first` on, `count` of them, as the root of a
+// table `t<page>` and of a key index `i<page>` on it: SQLite reads a page as the root of the tree it is, and fails on
+// one that is not. The first page is the schema's own, and no page of the table.
+void PutBackTheSchema(const std::string& bytes, const std::filesystem::path& copy, int pageSize, int first, int count) {
+    const std::filesystem::path schema = copy.string() + ".schema";
+    std::filesystem::remove(schema);
+    {
+        SaveFile db(schema);
+        db.Run(fmt::format("PRAGMA page_size = {}", pageSize));
+        std::string sql = "BEGIN;";
+        for (int page = first; page < first + count; ++page)
+            sql += fmt::format("CREATE TABLE t{0}(key, value); CREATE INDEX i{0} ON t{0}(key);", page);
+        db.Run(sql +
+               "PRAGMA writable_schema = ON;"
+               "UPDATE sqlite_schema SET rootpage = CAST(substr(name, 2) AS INTEGER); COMMIT");
+    }
+    const std::string made = ReadFile(schema).value();
+    std::filesystem::remove(schema);
+    // The schema fits its first page: a leaf.
+    ASSERT_EQ(made.at(100), 0x0d);
+    std::string mended = bytes;
+    mended.replace(0, pageSize, made, 0, pageSize);
+    WriteBigEndian(mended, 28, 4, static_cast<uint32_t>(bytes.size() / pageSize));
+    WriteFile(copy, mended);
+}
+
+}  // namespace
+
 DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int64_t> rowids, const PrefKeys& names) {
     // Read from a copy with its journals: reading may add files beside it, or play a journal back.
     const std::filesystem::path copy = file.string() + ".judged";
@@ -339,57 +401,70 @@ DamagedFile::DamagedFile(const std::filesystem::path& file, std::span<const int6
             std::filesystem::copy_file(file.string() + journal, copy.string() + journal);
         }
     }
+    bool isSchemaRead = false;
     {
         SaveFile db(copy, SQLITE_OPEN_READWRITE);
-        // Each row that a statement reads before it fails.
-        const auto take = [&](sqlite3_stmt* rowsRead, std::optional<int64_t> from) {
-            if (!rowsRead) return;
-            if (from) sqlite3_bind_int64(rowsRead, 1, *from);
-            while (sqlite3_step(rowsRead) == SQLITE_ROW) {
-                const int64_t rowid = sqlite3_column_int64(rowsRead, 0);
-                const Column value = ColumnOf(rowsRead, 2);
-                if (sqlite3_column_type(rowsRead, 1) != SQLITE_TEXT) {
-                    const auto range = unnamed.equal_range(rowid);
-                    if (std::none_of(range.first, range.second,
-                                     [&](const auto& known) { return known.second == value; }))
-                        unnamed.emplace(rowid, value);
-                    continue;
-                }
-                const auto read = std::pair(std::get<std::string>(*ColumnOf(rowsRead, 1)), value);
-                const auto range = rows.equal_range(rowid);
-                if (std::none_of(range.first, range.second, [&](const auto& known) { return known.second == read; }))
-                    rows.emplace(rowid, read);
-            }
-            sqlite3_reset(rowsRead);
-        };
-        const auto prepare = [&](const char* sql) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
-            return std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>(statement, sqlite3_finalize);
-        };
         // A plain scan up to the damage, and from each rowid a lookup and a few rows on: a damaged divider can send
         // a lookup astray, past rows that a scan from before them still reaches.
-        take(prepare("SELECT rowid, key, value FROM prefs NOT INDEXED").get(), std::nullopt);
-        const auto byRowid = prepare("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
+        const auto scan = Prepare(db, "SELECT rowid, key, value FROM prefs NOT INDEXED");
+        isSchemaRead = scan != nullptr;
+        if (scan) TakeRows(*this, scan.get());
+        const auto byRowid = Prepare(db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid = ?1");
         const auto fromRowid =
-            prepare("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 4");
+            Prepare(db, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 4");
         for (const int64_t rowid : rowids) {
-            take(byRowid.get(), rowid);
-            take(fromRowid.get(), rowid);
+            for (sqlite3_stmt* statement : {byRowid.get(), fromRowid.get()}) {
+                if (!statement) continue;
+                sqlite3_bind_int64(statement, 1, rowid);
+                TakeRows(*this, statement);
+            }
         }
-        PrefKeys asked = names;
-        for (const auto& [rowid, row] : rows) asked.insert(row.first);
         // The index alone, without the row it leads to.
-        const auto lookup =
-            prepare(fmt::format("SELECT rowid FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex).c_str());
-        for (const std::string& name : asked) {
-            if (!lookup) break;
+        const auto lookup = Prepare(db, fmt::format("SELECT rowid FROM prefs INDEXED BY {} WHERE key = ?1", kKeyIndex));
+        for (const std::string& name : lookup ? AskedOf(*this, names) : PrefKeys()) {
             sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
             if (sqlite3_step(lookup.get()) == SQLITE_ROW) {
                 indexNames.insert(name);
                 indexRowids.emplace(name, sqlite3_column_int64(lookup.get(), 0));
             }
             sqlite3_reset(lookup.get());
+        }
+    }
+    // A damaged schema (its SQL cut short, a root page that cannot be) gives SQLite no table, though every page of
+    // the table and the index may stand whole: then each page is read as the root of the table and of the index in
+    // turn, the schema's root not being one to trust, from the file's pages alone. Each tree is scanned whole, as a
+    // lookup would: each page is a root of its own, so that no damaged divider keeps a scan from a leaf.
+    const std::string bytes = ReadFile(file).value_or("");
+    const uint32_t declared = bytes.size() >= 100 ? ReadBigEndian(bytes, 16, 2) : 0;
+    const int pageSize = declared == 1 ? 65536 : static_cast<int>(declared);
+    const bool isPageSize = pageSize >= 512 && std::has_single_bit(static_cast<unsigned>(pageSize)) &&
+                            bytes.size() % static_cast<size_t>(pageSize) == 0;
+    const int pages = static_cast<int>(bytes.size() / (isPageSize ? pageSize : kSavePageSize));
+    // As many roots at once as the schema's first page holds.
+    constexpr int kRootsAtOnce = 16;
+    for (const bool isIndex : {false, true}) {
+        if (isSchemaRead) break;
+        const PrefKeys asked = AskedOf(*this, names);
+        for (int first = 2; first <= pages; first += kRootsAtOnce) {
+            for (const char* journal : {"-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + journal);
+            const int count = std::min(kRootsAtOnce, pages - first + 1);
+            PutBackTheSchema(bytes, copy, isPageSize ? pageSize : kSavePageSize, first, count);
+            SaveFile db(copy, SQLITE_OPEN_READONLY);
+            for (int page = first; page < first + count; ++page) {
+                if (!isIndex) {
+                    if (const auto scan = Prepare(db, fmt::format("SELECT rowid, key, value FROM t{}", page)))
+                        TakeRows(*this, scan.get());
+                    continue;
+                }
+                const auto scan = Prepare(db, fmt::format("SELECT key, rowid FROM t{0} INDEXED BY i{0}", page));
+                while (scan && sqlite3_step(scan.get()) == SQLITE_ROW) {
+                    if (sqlite3_column_type(scan.get(), 0) != SQLITE_TEXT) continue;
+                    const auto name = std::get<std::string>(*ColumnOf(scan.get(), 0));
+                    if (!asked.contains(name)) continue;
+                    indexNames.insert(name);
+                    indexRowids.emplace(name, sqlite3_column_int64(scan.get(), 1));
+                }
+            }
         }
     }
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix);

@@ -253,5 +253,58 @@ TEST(PlayPark, APadOrTheStopRespondsJustWhileTheRingAtTheFeetTouchesItsDisc) {
     EXPECT_EQ(StandBy(game, sx, sz, stopRadius + kAvatarRing, -kMargin, true)["mode"], "BUS");
 }
 
+// Walks the avatar from 3 m away, on the south side and `turn` degrees east of south, straight towards a post's middle,
+// a stride at a time, until its window opens. Answers how far from the middle the feet stood at the last stop with the
+// window shut and at the first with it open.
+std::pair<float, float> StepOnto(Game& game, float x, float z, float turn, std::string_view window) {
+    Visit(game, fmt::format("{} {}", x + 3 * std::sin(turn / 180 * kPi), z - 3 * std::cos(turn / 180 * kPi)), 0.5f);
+    float shut = INFINITY;
+    for (int strides = 0; strides < 40; ++strides) {
+        const Json at = game.Find("ParkPlayer").at(0)["position"];
+        const float dx = at[0].AsFloat() - x, dz = at[2].AsFloat() - z, open = std::hypot(dx, dz);
+        if (Game::Lists(game.State(), window)) return {shut, open};
+        shut = open;
+        // Nearer than the walk's aim, so that the feet go one stride.
+        const float nearer = std::max(open - 0.2f, 0.f) / open;
+        Visit(game, fmt::format("{} {}", x + dx * nearer, z + dz * nearer), 0.2f);
+    }
+    return {shut, -1};
+}
+
+// A window is no offer to take in passing: a hire pad or upgrade post opens its own while the avatar's feet stand on
+// its drawn disc, and not before.
+TEST(PlayPark, AHirePadOrAnUpgradePostOpensItsWindowJustWhileTheFeetAreOnItsDisc) {
+    struct Post {
+        const char* kind;
+        const char* shown;
+        const char* window;
+    };
+    for (const auto& [kind, shown, window] :
+         {Post{"StaffUnlockProbe", "", "STAFF_UNLOCK"}, {"RidesUpgradeSit", "_ui", "UPGRADE_RIDES"}}) {
+        Game game;
+        SkipTutorial(game);
+        SaveOpenSlots(game, {1, 2, 101, 103, 201, 301});
+        Enter(game);
+        const Json::Items posts = game.Find(kind);
+        const auto post = std::ranges::find_if(
+            posts, [&](const Json& each) { return (*shown ? each["fields"][shown] : each)["active"].AsBool(); });
+        ASSERT_NE(post, posts.end()) << kind;
+        const float x = (*post)["position"][0].AsFloat(), z = (*post)["position"][2].AsFloat();
+        const float radius = DrawnRadiusAt(game, x, z);
+        ASSERT_GT(radius, 0.9f) << kind;
+        // A stride is longer than the margin to tell; from five ways in, the feet stop close to either side of the rim.
+        float nearestShut = INFINITY, farthestOpen = 0;
+        for (const float turn : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
+            const auto [shut, open] = StepOnto(game, x, z, turn, window);
+            nearestShut = std::min(nearestShut, shut);
+            farthestOpen = std::max(farthestOpen, open);
+            game.Do("close {}", window);
+        }
+        EXPECT_GE(nearestShut, radius) << kind << ": shut on the disc";
+        EXPECT_LT(farthestOpen, radius) << kind << ": open off the disc";
+        EXPECT_LT(nearestShut - farthestOpen, 0.1f) << kind << ": too far apart to tell";
+    }
+}
+
 }  // namespace
 }  // namespace quindle::park

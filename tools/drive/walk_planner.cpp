@@ -45,6 +45,13 @@ bool IsPost(const Collider& trigger) {
            !object.Get<IInvestment>() && !object.Get<BusToller>();
 }
 
+// Whether a trigger on this layer hears the body or a collider on one of its parts, such as the point at its feet.
+bool HearsAnyOf(const SceneObject& body, int layer) {
+    return Physics::LayersMeet(body.layer, layer) || std::ranges::any_of(body.children(), [&](const SceneObject* part) {
+               return part->IsActive() && part->Get<Collider>() && Physics::LayersMeet(part->layer, layer);
+           });
+}
+
 bool IsLocked(Vec3 point) {
     auto* island = TropicalIslandManager::inst();
     return island && island->IsPosLocked(point);
@@ -54,10 +61,12 @@ bool IsLocked(Vec3 point) {
 
 WalkPlanner::WalkPlanner(const SceneObject& body, Vec3 goal) : _start(Flat(body.Position())), _goal(Flat(goal)) {
     for (const auto& object : Scene::Objects()) {
-        if (!object->IsActive() || object->IsInside(&body) || !Physics::LayersMeet(body.layer, object->layer)) continue;
+        if (!object->IsActive() || object->IsInside(&body)) continue;
+        const bool meetsBody = Physics::LayersMeet(body.layer, object->layer);
+        if (!meetsBody && !HearsAnyOf(body, object->layer)) continue;
         for (const auto& component : object->components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (!collider || !collider->IsRunning()) continue;
+            if (!collider || !collider->IsRunning() || (!meetsBody && !collider->isTrigger())) continue;
             if (collider->isTrigger() && (!IsPost(*collider) || Touches(*collider, _goal))) continue;
             const Bounds box = collider->bounds();
             _obstacles.push_back({collider, Bounds::Around(box.center(), box.extents() + kClearance)});

@@ -575,15 +575,17 @@ std::vector<SaveDamage> GameKeysOneBitOff(const SoundFile& sound, bool everyLett
                 std::string name = cell.name;
                 name[letter] ^= static_cast<char>(1 << bit);
                 if (!isClear(name)) continue;
-                damages.push_back({fmt::format("{} (row {} on page {}) as {:?}, the index zeroed", cell.name,
-                                               cell.rowid, cell.page, name),
-                                   {},
-                                   [at = cell.nameAt + letter, bit](std::string& bytes, const SaveLayout& layout) {
-                                       bytes.at(at) ^= static_cast<char>(1 << bit);
-                                       for (const int page : layout.indexLeaves) ZeroPage(bytes, page);
-                                       for (const int page : layout.indexInterior) ZeroPage(bytes, page);
-                                   },
-                                   true});
+                // The damaged name is told by where its bit is, not as text: it need not be valid UTF-8.
+                damages.push_back(
+                    {fmt::format("{} (row {} on page {}) with bit {} of byte {} flipped, the index zeroed", cell.name,
+                                 cell.rowid, cell.page, bit, letter),
+                     {},
+                     [at = cell.nameAt + letter, bit](std::string& bytes, const SaveLayout& layout) {
+                         bytes.at(at) ^= static_cast<char>(1 << bit);
+                         for (const int page : layout.indexLeaves) ZeroPage(bytes, page);
+                         for (const int page : layout.indexInterior) ZeroPage(bytes, page);
+                     },
+                     true});
                 break;
             }
         }
